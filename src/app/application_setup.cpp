@@ -1,0 +1,46 @@
+#include "application_setup.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+void prepareQtEnvironment()
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // Either of these would bring scaling back on its own.
+    qunsetenv("QT_SCALE_FACTOR");
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+    qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+}
+
+void setUpApplication(QApplication &application)
+{
+    // The pictures are built into the window's static library, which the
+    // linker would otherwise leave out.
+    Q_INIT_RESOURCE(soratoko);
+    QApplication::setApplicationName(QStringLiteral("soratoko"));
+    QApplication::setApplicationVersion(QStringLiteral("3.0.0.0"));
+
+    // The window asks for the Windows gothic face by name; IPAGothic has the
+    // same metrics, and without this Qt would fall back to a Latin face.
+    const QStringList gothic{QStringLiteral("IPAGothic")};
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"), gothic);
+    QFont::insertSubstitutions(QStringLiteral("ＭＳゴシック"), gothic);
+    QFont::insertSubstitutions(QStringLiteral("MS Gothic"), gothic);
+
+    // Pixel sizes, not points: the screen's DPI must not change the window.
+    QFont windowFont(QStringLiteral("ＭＳ ゴシック"));
+    windowFont.setPixelSize(13);
+    QApplication::setFont(windowFont);
+
+    // Standard buttons of message and input boxes in Japanese.
+    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const char *catalogue : {"qtbase_ja", "qtmultimedia_ja"}) {
+        auto *translator = new QTranslator(&application);
+        if (translator->load(QString::fromLatin1(catalogue), translations))
+            QApplication::installTranslator(translator);
+        else
+            delete translator;
+    }
+}

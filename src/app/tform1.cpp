@@ -1,0 +1,166 @@
+#include "tform1.h"
+
+#include "drill_state.h"
+#include "error_box.h"
+#include "make_question.h"
+#include "picture_loader.h"
+#include "program_texts.h"
+#include "qt_text.h"
+#include "tool_tip_style.h"
+
+#include <QButtonGroup>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+constexpr QPoint kDesignedPlace(9, 16);
+constexpr QSize kOuterSize(604, 489);
+constexpr QColor kTeal(0, 128, 128);
+constexpr int kBlankPictureSize = 81;
+constexpr int kHintDurationMs = 2500;
+constexpr int kFrameAttempts = 25;
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QScrollArea(parent)
+{
+    if (!Form1)
+        Form1 = this;
+    setupUi(this);
+    // Only the controls take the focus, never the scrolling frame around them.
+    setFocusPolicy(Qt::NoFocus);
+    move(kDesignedPlace);
+    resize(kOuterSize);
+
+    kindGroup_ = new QButtonGroup(this);
+    const auto items = RadioGroup1->findChildren<QRadioButton *>();
+    for (int kind = 0; kind < items.size(); ++kind)
+        kindGroup_->addButton(RadioGroup1->findChild<QRadioButton *>(QStringLiteral("KindItem%1").arg(kind)), kind);
+
+    BitBtn1->setStyle(new ToolTipStyle(BitBtn1->style()));
+    BitBtn1->style()->setParent(this);
+    BitBtn1->setToolTipDuration(kHintDurationMs);
+
+    connectHandlers();
+    runHandlerOf(&TForm1::FormCreate);
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::connectHandlers()
+{
+    connect(Button1, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::Button1Click); });
+    connect(Button2, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::Button2Click); });
+    // Only a move of the selection to another item starts a quiz.
+    connect(kindGroup_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            runHandlerOf(&TForm1::Button1Click);
+    });
+}
+
+void TForm1::runHandlerOf(void (TForm1::*handler)())
+{
+    runHandler(this, [this, handler] { (this->*handler)(); });
+}
+
+void TForm1::FormCreate()
+{
+    QImage blank(kBlankPictureSize, kBlankPictureSize, QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    Image1->setPicture(blank);
+    loadPicture(texts::kMascotPicture);
+
+    DrillState &state = drill();
+    state.MascotShown = true;
+    state.QuestionTotal = 100;
+    state.CustomTotal = false;
+    state.KeyReleased = false;
+    state.Printing = false;
+
+    Edit6->setText(qtText(texts::kChooseAndStart));
+    Edit1->clear();
+    Edit2->clear();
+    Edit3->setText(QStringLiteral("0"));
+    Edit4->clear();
+    Edit5->clear();
+    Edit7->setText(QString::number(state.QuestionTotal));
+    Edit8->clear();
+
+    BitBtn1->setToolTip(qtText(texts::kPrintHint));
+    state.WholeOnly = false;
+}
+
+void TForm1::Button1Click()
+{
+    DrillState &state = drill();
+    state.QuestionNo = 0;
+    state.CorrectCount = 0;
+    state.FirstTry = true;
+    state.CorrectRate = 0;
+    state.QuestionKind = selectedKind();
+    Edit2->clear();
+    state.AnswerShown = false;
+    Button3->setText(qtText(texts::kSeeAnswerEarly));
+    setMessageColour(kTeal);
+    Edit6->setText(qtText(texts::kTypeAnswer));
+    loadPicture(texts::kMascotPicture);
+    state.MascotShown = true;
+    if (!state.CustomTotal)
+        state.QuestionTotal = 100;
+    Edit7->setText(QString::number(state.QuestionTotal));
+    Edit8->clear();
+    MakeQuestion();
+}
+
+void TForm1::Button2Click()
+{
+    close();
+}
+
+int TForm1::selectedKind() const
+{
+    return kindGroup_->checkedId();
+}
+
+void TForm1::loadPicture(const char *fileName)
+{
+    Image1->setPicture(loadBitmapPicture(fileName));
+}
+
+void TForm1::setMessageColour(const QColor &colour)
+{
+    QPalette palette = Edit6->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::Text, colour);
+    Edit6->setPalette(palette);
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QScrollArea::showEvent(event);
+    if (!outerSizeApplied_)
+        QTimer::singleShot(0, this, &TForm1::applyOuterSize);
+}
+
+// The designed size includes the frame, whose width a window manager tells
+// only once the window is mapped; without one there is no frame.
+void TForm1::applyOuterSize()
+{
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && frameAttempts_++ < kFrameAttempts) {
+        QTimer::singleShot(20, this, &TForm1::applyOuterSize);
+        return;
+    }
+    outerSizeApplied_ = true;
+    resize(kOuterSize.width() - frame.left() - frame.right(),
+           kOuterSize.height() - frame.top() - frame.bottom());
+}

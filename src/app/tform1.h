@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ui_form1.h"
+
+#include <QScrollArea>
+
+class QButtonGroup;
+
+// The main window. Its controls come from the Designer form under their
+// designer names; its handlers move values between them and the drill.
+class TForm1 : public QScrollArea, public Ui::TForm1 {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Handlers, named after the control and the event.
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+
+    // What the window offers the handlers and the question generator.
+    int selectedKind() const;
+    void loadPicture(const char *fileName);
+    void setMessageColour(const QColor &colour);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void connectHandlers();
+    void runHandlerOf(void (TForm1::*handler)());
+    void applyOuterSize();
+
+    QButtonGroup *kindGroup_ = nullptr;
+    bool outerSizeApplied_ = false;
+    int frameAttempts_ = 0;
+};
+
+// The one main window, reachable program-wide; set when it is created.
+extern TForm1 *Form1;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The print button's hint comes up after half a second of rest; Qt's own
+// delay is longer.
+class ToolTipStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override;
+};

@@ -1,0 +1,7 @@
+#include "drill_state.h"
+
+DrillState &drill()
+{
+    static DrillState state;
+    return state;
+}

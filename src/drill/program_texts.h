@@ -1,0 +1,36 @@
+#pragma once
+
+// The program's own texts, in one place. UTF-8.
+namespace texts {
+
+inline constexpr const char *kApplicationTitle = "ソラトコ";
+inline constexpr const char *kWindowCaption = "ソラトコ  Ver3.00 R2";
+
+inline constexpr const char *kChooseAndStart = "問題を選んでｽﾀｰﾄﾎﾞﾀﾝ！";
+inline constexpr const char *kTypeAnswer = "答えを入れてリターン";
+inline constexpr const char *kPrintHint = "問題を印刷";
+inline constexpr const char *kSeeAnswerEarly = "答を見る";
+inline constexpr const char *kSeeAnswer = "せいかいを見る";
+inline constexpr const char *kNextQuestion = "次をやる";
+inline constexpr const char *kRight = "せいかいです！！";
+inline constexpr const char *kWrong = "ちがうよ！";
+inline constexpr const char *kQuizOverHead = "おしまいです。";
+inline constexpr const char *kQuizOverTail = "点です。";
+inline constexpr const char *kCountCaption = "問題数を決めます";
+inline constexpr const char *kCountPrompt = "何問やりますか？ OKはマウスでクリック！";
+inline constexpr const char *kCountDefault = "10";
+inline constexpr const char *kPrinting = "印刷中です";
+
+inline constexpr const char *kFileOpenErrorHead = "ファイル ";
+inline constexpr const char *kFileOpenErrorTail = " は開けません";
+inline constexpr const char *kBadBitmap = "ビットマップイメージが不正です";
+inline constexpr const char *kUnknownError = "原因不明のエラー";
+
+// Asset files, read by bare names from the working directory at each use.
+inline constexpr const char *kMascotPicture = "mascot.bmp";
+inline constexpr const char *kRightPicture = "maru1.bmp";
+inline constexpr const char *kWrongPicture = "batu1.bmp";
+inline constexpr const char *kRightSound = "maru1.wav";
+inline constexpr const char *kWrongSound = "batu1.wav";
+
+} // namespace texts

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QImage>
+#include <string>
+
+// Reads a BMP picture by its bare name from the working directory, afresh at
+// every call. Raises "ファイル %s は開けません" when the file cannot be opened
+// and "ビットマップイメージが不正です" when it is not a valid BMP.
+QImage loadBitmapPicture(const std::string &fileName);

@@ -1,0 +1,44 @@
+#include "asset_folder.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+const QStringList kAssetFiles{"mascot.bmp", "maru1.bmp", "batu1.bmp", "maru1.wav", "batu1.wav"};
+}
+
+AssetFolder::AssetFolder() : previous_(QDir::currentPath())
+{
+    for (const QString &name : kAssetFiles)
+        restore(name);
+    QDir::setCurrent(folder_.path());
+}
+
+AssetFolder::~AssetFolder()
+{
+    QDir::setCurrent(previous_);
+}
+
+QString AssetFolder::path(const QString &fileName) const
+{
+    return folder_.filePath(fileName);
+}
+
+void AssetFolder::remove(const QString &fileName) const
+{
+    QFile::remove(path(fileName));
+}
+
+void AssetFolder::write(const QString &fileName, const QByteArray &bytes) const
+{
+    QFile file(path(fileName));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(bytes);
+}
+
+void AssetFolder::restore(const QString &fileName) const
+{
+    remove(fileName);
+    QFile::copy(QStringLiteral(SORATOKO_ASSETS_DIR "/") + fileName, path(fileName));
+    QFile(path(fileName)).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "application_setup.h"
+
+#include <QApplication>
+#include <QTest>
+
+// Sets Qt up exactly as the program's entry does, then runs the test class.
+#define SORATOKO_TEST_MAIN(TestClass)                                                              \
+    int main(int argc, char *argv[])                                                               \
+    {                                                                                              \
+        prepareQtEnvironment();                                                                    \
+        QApplication application(argc, argv);                                                      \
+        setUpApplication(application);                                                             \
+        TestClass test;                                                                            \
+        return QTest::qExec(&test, argc, argv);                                                    \
+    }
