@@ -26,6 +26,19 @@ inline constexpr const char *kFileOpenErrorTail = " は開けません";
 inline constexpr const char *kBadBitmap = "ビットマップイメージが不正です";
 inline constexpr const char *kUnknownError = "原因不明のエラー";
 
+// Printing worksheets.
+inline constexpr const char *kInformationTitle = "情報";
+inline constexpr const char *kWarningTitle = "警告";
+inline constexpr const char *kOkButton = "OK";
+inline constexpr const char *kYesButton = "はい(&Y)";
+inline constexpr const char *kNoButton = "いいえ(&N)";
+inline constexpr const char *kPrintInformation = "このボタンは、問題を印刷するボタンです。\r\n\n問題数を決めてから選んでください";
+inline constexpr const char *kPrintConfirmation = "このボタンは\u3000問題を印刷するボタンです。\r\n\n印刷を開始しますか？";
+inline constexpr const char *kNameLabel = "なまえ";
+inline constexpr const char *kNoDefaultPrinter = "デフォルト プリンタが存在しません";
+inline constexpr const char *kPrinterNotValid = "選択したプリンタは有効ではありません";
+inline constexpr const char *kPrintingInProgress = "現在印刷中です";
+
 // Asset files, read by bare names from the working directory at each use.
 inline constexpr const char *kMascotPicture = "mascot.bmp";
 inline constexpr const char *kRightPicture = "maru1.bmp";

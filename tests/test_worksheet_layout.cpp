@@ -1,0 +1,176 @@
+#include "page_geometry.h"
+#include "worksheet_layout.h"
+
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+// Records what a sheet draws, one line of text per call.
+class RecordingCanvas final : public SheetCanvas {
+public:
+    void moveTo(std::int32_t x, std::int32_t y) override { calls << QStringLiteral("move %1 %2").arg(x).arg(y); }
+    void lineTo(std::int32_t x, std::int32_t y) override { calls << QStringLiteral("line %1 %2").arg(x).arg(y); }
+    void textOut(std::int32_t x, std::int32_t y, const std::string &text) override
+    {
+        calls << QStringLiteral("text %1 %2 [%3]").arg(x).arg(y).arg(QString::fromStdString(text));
+    }
+    QStringList calls;
+};
+
+SheetBuffer numberedBuffer()
+{
+    SheetBuffer buffer;
+    for (std::size_t index = 0; index < buffer.size(); ++index) {
+        const std::string number = std::to_string(index + 1);
+        buffer[index] = {" q" + number, "u" + number, "  a" + number};
+    }
+    return buffer;
+}
+
+} // namespace
+
+class WorksheetLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void geometry_data();
+    void geometry();
+    void rowsWithinTheTotal_data();
+    void rowsWithinTheTotal();
+    void rowTexts_data();
+    void rowTexts();
+};
+
+void WorksheetLayoutTest::geometry_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("usable");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QStringList>("outline");
+    QTest::addColumn<QString>("label");
+
+    QTest::newRow("600 x 800") << 600 << 800 << 600 << 50 << 25
+                               << QStringList{"move 200 50", "line 400 50", "line 400 75", "line 200 75", "line 200 50"}
+                               << "text 300 70 [なまえ]";
+    QTest::newRow("601 x 815") << 601 << 815 << 615 << 51 << 25
+                               << QStringList{"move 200 51", "line 401 51", "line 401 76", "line 200 76", "line 200 51"}
+                               << "text 300 71 [なまえ]";
+    // Row and box heights truncate; a page too small for the margins still draws.
+    QTest::newRow("tiny") << 150 << 223 << 23 << 1 << 0
+                          << QStringList{"move 200 1", "line -50 1", "line -50 1", "line 200 1", "line 200 1"}
+                          << "text 75 21 [なまえ]";
+}
+
+void WorksheetLayoutTest::geometry()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, usable);
+    QFETCH(int, row);
+    QFETCH(int, box);
+    QFETCH(QStringList, outline);
+    QFETCH(QString, label);
+
+    const PageGeometry page = PageGeometry::ofPrintableArea(width, height);
+    QCOMPARE(page.W, width);
+    QCOMPARE(page.U, usable);
+    QCOMPARE(page.R, row);
+    QCOMPARE(page.B, box);
+    QCOMPARE(page.M, 200);
+
+    for (const SheetKind kind : {SheetKind::Question, SheetKind::Answer}) {
+        RecordingCanvas canvas;
+        std::int32_t counter = 1;
+        drawSheet(canvas, page, numberedBuffer(), kind, 10, counter);
+        QStringList expected = outline;
+        expected << label;
+        for (int index = 1; index <= 10; ++index) {
+            const QString text = kind == SheetKind::Question ? QStringLiteral(" q%1(u%1) =").arg(index)
+                                                              : QStringLiteral(" q%1 =   a%1 u%1").arg(index);
+            expected << QStringLiteral("text 200 %1 [%2]").arg((index + 1) * row).arg(text);
+        }
+        QCOMPARE(canvas.calls, expected);
+    }
+}
+
+void WorksheetLayoutTest::rowsWithinTheTotal_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("counter"); // the run's next question when the sheet begins
+    QTest::addColumn<bool>("answerSheet");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("counterAfter");
+
+    QTest::newRow("question sheet, full") << 25 << 1 << false << 10 << 1;
+    QTest::newRow("answer sheet, full") << 25 << 1 << true << 10 << 11;
+    QTest::newRow("question sheet, 21 to 25") << 25 << 21 << false << 5 << 21;
+    QTest::newRow("answer sheet, 21 to 25") << 25 << 21 << true << 5 << 26;
+    QTest::newRow("answer sheet, one question") << 1 << 1 << true << 1 << 2;
+    QTest::newRow("answer sheet, 91 to 100") << 100 << 91 << true << 10 << 101;
+    QTest::newRow("question sheet, total 0") << 0 << 1 << false << 0 << 1;
+    QTest::newRow("answer sheet, total 0") << 0 << 1 << true << 0 << 1;
+    QTest::newRow("answer sheet, negative total") << -7 << 1 << true << 0 << 1;
+}
+
+void WorksheetLayoutTest::rowsWithinTheTotal()
+{
+    QFETCH(int, total);
+    QFETCH(int, counter);
+    QFETCH(bool, answerSheet);
+    QFETCH(int, rows);
+    QFETCH(int, counterAfter);
+
+    RecordingCanvas canvas;
+    std::int32_t questionCounter = counter;
+    const PageGeometry page = PageGeometry::ofPrintableArea(600, 800);
+    drawSheet(canvas, page, numberedBuffer(), answerSheet ? SheetKind::Answer : SheetKind::Question, total,
+              questionCounter);
+    QCOMPARE(questionCounter, counterAfter);
+
+    // The box and its label always; then rows from the first entry on, with none left out between.
+    QCOMPARE(canvas.calls.size(), 6 + rows);
+    QCOMPARE(canvas.calls[5], QStringLiteral("text 300 70 [なまえ]"));
+    for (int row = 1; row <= rows; ++row) {
+        const QString call = canvas.calls[5 + row];
+        QVERIFY2(call.startsWith(QStringLiteral("text 200 %1 [ q%2").arg((row + 1) * 50).arg(row)), qPrintable(call));
+    }
+}
+
+void WorksheetLayoutTest::rowTexts_data()
+{
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("questionRow");
+    QTest::addColumn<QString>("answerRow");
+
+    // Number texts keep their leading blanks on paper.
+    QTest::newRow("mm to cm") << "    25mm" << "cm" << "   2.5" << "    25mm(cm) =" << "    25mm =    2.5 cm";
+    QTest::newRow("no blanks") << "22kg" << "g" << " 22000" << "22kg(g) =" << "22kg =  22000 g";
+    QTest::newRow("decimal without unit") << "  0.5" << "％" << "    50" << "  0.5(％) =" << "  0.5 =     50 ％";
+    QTest::newRow("litres") << "   500立方cm" << "ﾘｯﾄﾙ" << " 0.5" << "   500立方cm(ﾘｯﾄﾙ) =" << "   500立方cm =  0.5 ﾘｯﾄﾙ";
+}
+
+void WorksheetLayoutTest::rowTexts()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, unit);
+    QFETCH(QString, answer);
+    QFETCH(QString, questionRow);
+    QFETCH(QString, answerRow);
+
+    SheetBuffer buffer;
+    buffer[0] = {question.toStdString(), unit.toStdString(), answer.toStdString()};
+    const PageGeometry page = PageGeometry::ofPrintableArea(600, 800);
+    for (const auto &[kind, expected] : {std::pair{SheetKind::Question, questionRow}, std::pair{SheetKind::Answer, answerRow}}) {
+        RecordingCanvas canvas;
+        std::int32_t counter = 1;
+        drawSheet(canvas, page, buffer, kind, 1, counter);
+        QCOMPARE(canvas.calls.last(), QStringLiteral("text 200 100 [%1]").arg(expected));
+    }
+}
+
+QTEST_APPLESS_MAIN(WorksheetLayoutTest)
+#include "test_worksheet_layout.moc"
