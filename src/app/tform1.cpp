@@ -60,6 +60,7 @@ void TForm1::connectHandlers()
 {
     connect(Button1, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::Button1Click); });
     connect(Button2, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::Button2Click); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::BitBtn1Click); });
     // Only a move of the selection to another item starts a quiz.
     connect(kindGroup_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)

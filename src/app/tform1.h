@@ -1,6 +1,8 @@
 #pragma once
 
+#include "printer_setup_dialog.h"
 #include "ui_form1.h"
+#include "worksheet_printer.h"
 
 #include <QScrollArea>
 
@@ -18,6 +20,7 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    void BitBtn1Click();
 
     // What the window offers the handlers and the question generator.
     int selectedKind() const;
@@ -35,6 +38,10 @@ private:
     QButtonGroup *kindGroup_ = nullptr;
     bool outerSizeApplied_ = false;
     int frameAttempts_ = 0;
+
+    // The printer in use for worksheets, and the print button's setup dialog for it.
+    WorksheetPrinter printer_;
+    PrinterSetupDialog PrinterSetupDialog1{printer_};
 };
 
 // The one main window, reachable program-wide; set when it is created.

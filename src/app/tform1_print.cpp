@@ -1,0 +1,56 @@
+#include "tform1.h"
+
+#include "drill_state.h"
+#include "make_question.h"
+#include "print_gates.h"
+#include "program_texts.h"
+#include "qt_text.h"
+#include "random_source.h"
+#include "worksheet_layout.h"
+
+namespace {
+
+// Ten questions drawn as in a quiz, each copied right after it was drawn.
+SheetBuffer drawSheetQuestions()
+{
+    SheetBuffer buffer;
+    for (SheetEntry &entry : buffer) {
+        MakeQuestion();
+        const DrillState &state = drill();
+        entry = {state.QuestionText, state.AnswerUnit, state.AnswerText};
+    }
+    return buffer;
+}
+
+} // namespace
+
+// Prints a question sheet and an answer sheet for every ten questions of the
+// quiz, then starts a new quiz. An error leaves Printing on and the message
+// box saying so, as far as the run had come.
+void TForm1::BitBtn1Click()
+{
+    DrillState &state = drill();
+    const bool confirm = CheckBox1->isChecked() || !printInformationAnsweredOk(this);
+    if (confirm && printConfirmedWithYes(this)) {
+        state.Printing = true;
+        // The whole run draws from this one seed; MakeQuestion does not reseed while printing.
+        randomSource().reseedFromClock();
+        const WorksheetPrinter::Run run(printer_);
+        Edit6->setText(qtText(texts::kPrinting));
+        PrinterSetupDialog1.Execute(this);
+
+        std::int32_t questionCounter = 1;
+        do {
+            const QSize area = printer_.printableArea();
+            const PageGeometry page = PageGeometry::ofPrintableArea(area.width(), area.height());
+            const SheetBuffer buffer = drawSheetQuestions();
+            for (const SheetKind kind : {SheetKind::Question, SheetKind::Answer}) {
+                printer_.printSheet([&](SheetCanvas &canvas) {
+                    drawSheet(canvas, page, buffer, kind, state.QuestionTotal, questionCounter);
+                });
+            }
+        } while (questionCounter <= state.QuestionTotal);
+    }
+    state.Printing = false;
+    Button1Click();
+}

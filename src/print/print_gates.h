@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+// The two boxes of the print button before a run.
+
+// The information box shown when the number of questions has not been set.
+// True when its OK button was pressed (by Enter and Esc as well), false when
+// the box was closed with its close box.
+bool printInformationAnsweredOk(QWidget *owner);
+
+// The confirmation box: true only when printing is confirmed with Yes.
+bool printConfirmedWithYes(QWidget *owner);

@@ -1,0 +1,8 @@
+#pragma once
+
+class QString;
+
+// Whether the named printer can take a job now: it still exists, is not
+// stopped and accepts jobs. Qt reports a job as sent even when the spooler
+// drops it, so this is asked before every job.
+bool printerTakesJobs(const QString &printerName);

@@ -1,0 +1,33 @@
+#include "printer_setup_dialog.h"
+
+#include "program_error.h"
+#include "program_texts.h"
+#include "worksheet_printer.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+PrinterSetupDialog::PrinterSetupDialog(WorksheetPrinter &printer) : printer_(printer) {}
+
+bool PrinterSetupDialog::Execute(QWidget *owner)
+{
+    // Until a printer is chosen the dialog opens on the default printer.
+    if (QPrinterInfo::availablePrinters().isEmpty() || (!printer_.chosen() && QPrinterInfo::defaultPrinter().isNull()))
+        throw ProgramError(texts::kNoDefaultPrinter);
+
+    std::unique_ptr<QPrinter> scratch = printer_.scratchCopy();
+    {
+        QPrintDialog dialog(scratch.get(), owner);
+        // Sheets go to a printer, one page each: no file, no page range.
+        dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    printer_.refuseInsideAnotherRun();
+    printer_.use(std::move(scratch));
+    return true;
+}
