@@ -60,6 +60,10 @@ void TForm1::connectHandlers()
 {
     connect(Button1, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::Button1Click); });
     connect(Button2, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::Button2Click); });
+    connect(Button3, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::Button3Click); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { runHandlerOf(&TForm1::CheckBox1Click); });
+    connect(CheckBox2, &QCheckBox::clicked, this, [this] { runHandlerOf(&TForm1::CheckBox2Click); });
+    Edit2->installEventFilter(this);
     // Only a move of the selection to another item starts a quiz.
     connect(kindGroup_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
@@ -112,8 +116,7 @@ void TForm1::Button1Click()
     Button3->setText(qtText(texts::kSeeAnswerEarly));
     setMessageColour(kTeal);
     Edit6->setText(qtText(texts::kTypeAnswer));
-    loadPicture(texts::kMascotPicture);
-    state.MascotShown = true;
+    RestingPicture();
     if (!state.CustomTotal)
         state.QuestionTotal = 100;
     Edit7->setText(QString::number(state.QuestionTotal));
