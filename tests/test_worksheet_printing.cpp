@@ -1,12 +1,10 @@
-#include "asset_folder.h"
 #include "drill_state.h"
 #include "make_question.h"
-#include "modal_box_catcher.h"
 #include "page_geometry.h"
 #include "print_spooler.h"
 #include "scripted_random.h"
 #include "test_main.h"
-#include "tform1.h"
+#include "window_fixture.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -215,10 +213,8 @@ private:
     void verifyStoppedByError(const QString &message, int questionNo);
 
     PrintSpooler spooler_; // before anything talks to CUPS
-    std::unique_ptr<AssetFolder> assets_;
-    std::unique_ptr<ModalBoxCatcher> boxes_;
+    WindowFixture window_;
     std::unique_ptr<ModalScript> script_;
-    std::unique_ptr<TForm1> form_;
     QList<Drawn> drawn_;
 };
 
@@ -229,22 +225,15 @@ void WorksheetPrintingTest::initTestCase()
 
 void WorksheetPrintingTest::init()
 {
-    drill() = DrillState{};
     QVERIFY(spooler_.reset());
-    assets_ = std::make_unique<AssetFolder>();
-    boxes_ = std::make_unique<ModalBoxCatcher>();
     drawn_.clear();
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    QVERIFY(window_.open());
 }
 
 void WorksheetPrintingTest::cleanup()
 {
-    form_.reset();
-    boxes_.reset();
+    window_.close();
     script_.reset();
-    assets_.reset();
 }
 
 // Presses the print button with the number of questions set, or not, and
@@ -252,15 +241,15 @@ void WorksheetPrintingTest::cleanup()
 void WorksheetPrintingTest::print(int total, bool ticked, QList<ModalScript::Step> script)
 {
     drill().QuestionTotal = total;
-    form_->CheckBox1->setChecked(ticked);
-    script_ = std::make_unique<ModalScript>(*boxes_, std::move(script));
-    QTest::mouseClick(form_->BitBtn1, Qt::LeftButton);
+    window_.form->CheckBox1->setChecked(ticked);
+    script_ = std::make_unique<ModalScript>(*window_.boxes, std::move(script));
+    QTest::mouseClick(window_.form->BitBtn1, Qt::LeftButton);
 }
 
 // Each call of MakeQuestion ends by showing the question number.
 void WorksheetPrintingTest::recordQuestions(ScriptedRandom *random)
 {
-    connect(form_->Edit3, &QLineEdit::textChanged, form_.get(), [this, random] {
+    connect(window_.form->Edit3, &QLineEdit::textChanged, window_.form.get(), [this, random] {
         const DrillState &state = drill();
         drawn_ << Drawn{QString::fromStdString(state.QuestionText), QString::fromStdString(state.AnswerUnit),
                         QString::fromStdString(state.AnswerText), random ? random->reseeds() : 0};
@@ -355,26 +344,26 @@ void WorksheetPrintingTest::verifyNameBox(const QString &pdf)
 void WorksheetPrintingTest::verifyQuizStarted()
 {
     QVERIFY(!drill().Printing);
-    QCOMPARE(form_->Edit6->text(), kQuizStartText);
+    QCOMPARE(window_.form->Edit6->text(), kQuizStartText);
     QCOMPARE(drill().QuestionNo, 1);
-    QCOMPARE(form_->Edit3->text(), QStringLiteral("1"));
+    QCOMPARE(window_.form->Edit3->text(), QStringLiteral("1"));
 }
 
 // An error leaves the run where it stopped: no new quiz, printing still on.
 void WorksheetPrintingTest::verifyStoppedByError(const QString &message, int questionNo)
 {
-    QCOMPARE(boxes_->seen().last().title, QStringLiteral("ソラトコ"));
-    QCOMPARE(boxes_->seen().last().text, message);
+    QCOMPARE(window_.boxes->seen().last().title, QStringLiteral("ソラトコ"));
+    QCOMPARE(window_.boxes->seen().last().text, message);
     QVERIFY(drill().Printing);
-    QCOMPARE(form_->Edit6->text(), kPrintingText);
+    QCOMPARE(window_.form->Edit6->text(), kPrintingText);
     QCOMPARE(drill().QuestionNo, questionNo);
-    QCOMPARE(form_->Edit3->text(), QString::number(questionNo));
+    QCOMPARE(window_.form->Edit3->text(), QString::number(questionNo));
 }
 
 void WorksheetPrintingTest::printsTwentyFiveQuestions()
 {
     // Litres and cubic centimetres: units in kanji and half-width katakana.
-    form_->RadioGroup1->findChild<QRadioButton *>("KindItem9")->click();
+    window_.form->RadioGroup1->findChild<QRadioButton *>("KindItem9")->click();
     ScriptedRandom random;
     for (int question = 0; question < 31; ++question) {
         random.push((question * 7919 + 123) % 22000);
@@ -382,15 +371,15 @@ void WorksheetPrintingTest::printsTwentyFiveQuestions()
     }
     QStringList messages;
     QList<bool> printing;
-    connect(form_->Edit3, &QLineEdit::textChanged, form_.get(), [&] {
-        messages << form_->Edit6->text();
+    connect(window_.form->Edit3, &QLineEdit::textChanged, window_.form.get(), [&] {
+        messages << window_.form->Edit6->text();
         printing << drill().Printing;
     });
     recordQuestions(&random);
     print(25, true, steps({"Yes", "print"}));
 
     QCOMPARE(script_->visited, (QStringList{"警告", kPrintDialog}));
-    QCOMPARE(boxes_->seen().size(), 1);
+    QCOMPARE(window_.boxes->seen().size(), 1);
     // Thirty questions from one seed taken at the start, then the new quiz's first.
     QCOMPARE(drawn_.size(), 31);
     for (int question = 0; question < 30; ++question) {
@@ -449,7 +438,7 @@ void WorksheetPrintingTest::gates()
     print(3, ticked, steps(answers));
 
     QCOMPARE(script_->visited, visited);
-    for (const ModalBoxCatcher::Seen &box : boxes_->seen()) {
+    for (const ModalBoxCatcher::Seen &box : window_.boxes->seen()) {
         if (box.title == "情報") {
             QCOMPARE(box.icon, QMessageBox::Information);
             QCOMPARE(box.text, kInformationText);
@@ -461,7 +450,7 @@ void WorksheetPrintingTest::gates()
             QCOMPARE(box.buttons, (QStringList{"はい(&Y)", "いいえ(&N)"}));
         }
     }
-    QCOMPARE(boxes_->seen().size(), visited.size() - visited.count(kPrintDialog));
+    QCOMPARE(window_.boxes->seen().size(), visited.size() - visited.count(kPrintDialog));
     verifyQuizStarted();
     const QList<PrintSpooler::Job> jobs = spooler_.printedJobs();
     QCOMPARE(jobs.size(), sheets);
@@ -474,11 +463,11 @@ void WorksheetPrintingTest::setupDialogChoosesThePrinterInUse()
     QVERIFY(spooler_.addQueue("PDF2"));
     // The paper of a sheet as the program sent it, in points.
     auto run = [this](QList<ModalScript::Step> script, const QString &queue, const QSizeF &paper) {
-        boxes_->clear();
+        window_.boxes->clear();
         const int before = spooler_.jobs().size();
         print(1, true, std::move(script));
         QVERIFY(script_->visited.contains(kPrintDialog));
-        QCOMPARE(boxes_->seen().size(), 1);
+        QCOMPARE(window_.boxes->seen().size(), 1);
         const QList<PrintSpooler::Job> jobs = spooler_.printedJobs();
         QCOMPARE(jobs.size(), before + 2);
         for (const PrintSpooler::Job &job : jobs.mid(before)) {
@@ -545,7 +534,7 @@ void WorksheetPrintingTest::noPrinterToOpen()
     QVERIFY(spooler_.admin("lpadmin", {"-x", "PDF"}));
 
     ScriptedRandom random;
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(window_.form->Button1, Qt::LeftButton);
     MakeQuestion();
     MakeQuestion();
     QCOMPARE(random.reseeds(), 3);
@@ -557,7 +546,7 @@ void WorksheetPrintingTest::noPrinterToOpen()
 
     // Printing stays on: a new quiz draws without reseeding, until the print
     // button's handler next ends normally.
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(window_.form->Button1, Qt::LeftButton);
     QCOMPARE(drill().QuestionNo, 1);
     QCOMPARE(random.reseeds(), 4);
     print(10, true, steps({"No"}));
@@ -601,7 +590,7 @@ void WorksheetPrintingTest::unusablePrinter()
         };
     } else {
         script << step("print");
-        connect(form_->Edit3, &QLineEdit::textChanged, form_.get(), [change, moment](const QString &number) {
+        connect(window_.form->Edit3, &QLineEdit::textChanged, window_.form.get(), [change, moment](const QString &number) {
             if (number.toInt() == moment)
                 change();
         });
@@ -633,7 +622,7 @@ void WorksheetPrintingTest::secondRunIsRefused()
 
     QList<ModalScript::Step> script{
         step("Yes"),
-        [this](QWidget *) { later([this] { form_->BitBtn1->click(); }); },
+        [this](QWidget *) { later([this] { window_.form->BitBtn1->click(); }); },
         step("Yes"),
         step(innerDialog),
         step("OK"), // the error box
@@ -642,7 +631,7 @@ void WorksheetPrintingTest::secondRunIsRefused()
     print(5, true, script);
 
     QCOMPARE(script_->visited, (QStringList{"警告", kPrintDialog, "警告", kPrintDialog, "ソラトコ", kPrintDialog}));
-    QCOMPARE(boxes_->texts().last(), QStringLiteral("現在印刷中です."));
+    QCOMPARE(window_.boxes->texts().last(), QStringLiteral("現在印刷中です."));
     verifyQuizStarted();
     const QList<PrintSpooler::Job> jobs = spooler_.printedJobs();
     QCOMPARE(jobs.size(), 2);
