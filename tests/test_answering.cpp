@@ -1,9 +1,7 @@
-#include "asset_folder.h"
 #include "drill_state.h"
-#include "modal_box_catcher.h"
 #include "scripted_random.h"
 #include "test_main.h"
-#include "tform1.h"
+#include "window_fixture.h"
 
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -55,52 +53,44 @@ private:
     void answerWrong();
     QString rightAnswer() const;
 
-    std::unique_ptr<AssetFolder> assets_;
-    std::unique_ptr<ModalBoxCatcher> boxes_;
-    std::unique_ptr<TForm1> form_;
+    WindowFixture fixture_;
 };
 
 void AnsweringTest::init()
 {
-    drill() = DrillState{};
-    assets_ = std::make_unique<AssetFolder>();
-    boxes_ = std::make_unique<ModalBoxCatcher>();
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(fixture_.open());
 }
 
 void AnsweringTest::cleanup()
 {
-    form_.reset();
-    QVERIFY2(boxes_->seen().isEmpty(), qPrintable(boxes_->texts().join('\n')));
-    boxes_.reset();
-    assets_.reset();
+    fixture_.form.reset();
+    QVERIFY2(fixture_.boxes->seen().isEmpty(), qPrintable(fixture_.boxes->texts().join('\n')));
+    fixture_.close();
 }
 
 void AnsweringTest::start(int kind)
 {
-    if (kind != form_->selectedKind())
-        form_->RadioGroup1->findChild<QRadioButton *>(QStringLiteral("KindItem%1").arg(kind))->click();
+    if (kind != fixture_.form->selectedKind())
+        fixture_.form->RadioGroup1->findChild<QRadioButton *>(QStringLiteral("KindItem%1").arg(kind))->click();
     else
-        QTest::mouseClick(form_->Button1, Qt::LeftButton);
+        QTest::mouseClick(fixture_.form->Button1, Qt::LeftButton);
     QCOMPARE(drill().QuestionNo, 1);
-    QCOMPARE(form_->focusWidget(), form_->Edit2);
+    QCOMPARE(fixture_.form->focusWidget(), fixture_.form->Edit2);
 }
 
 void AnsweringTest::type(const QString &text)
 {
-    QTest::keyClicks(form_->Edit2, text);
+    QTest::keyClicks(fixture_.form->Edit2, text);
 }
 
 void AnsweringTest::pressEnter(Qt::KeyboardModifiers modifiers)
 {
-    QTest::keyClick(form_->Edit2, Qt::Key_Return, modifiers);
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Return, modifiers);
 }
 
 void AnsweringTest::answer(const QString &text)
 {
-    form_->Edit2->clear();
+    fixture_.form->Edit2->clear();
     type(text);
     pressEnter();
 }
@@ -165,11 +155,11 @@ void AnsweringTest::typedTextsAgainstTheExpectedAnswer()
     random.push(direction);
     start(kind);
 
-    form_->Edit2->setText(typed);
-    QTest::keyClick(form_->Edit2, Qt::Key_Shift); // a key released opens the gate
-    form_->Edit2->setText(typed);
+    fixture_.form->Edit2->setText(typed);
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Shift); // a key released opens the gate
+    fixture_.form->Edit2->setText(typed);
     pressEnter();
-    QCOMPARE(form_->Edit6->text(), right ? QStringLiteral("せいかいです！！") : QStringLiteral("ちがうよ！"));
+    QCOMPARE(fixture_.form->Edit6->text(), right ? QStringLiteral("せいかいです！！") : QStringLiteral("ちがうよ！"));
     QCOMPARE(drill().QuestionNo, right ? 2 : 1);
     QCOMPARE(drill().CorrectCount, right ? 1 : 0);
 }
@@ -179,39 +169,39 @@ void AnsweringTest::heldEnterChecksOnce()
     start();
     answerWrong();
     const QString wrong = QStringLiteral("ちがうよ！");
-    QCOMPARE(form_->Edit6->text(), wrong);
+    QCOMPARE(fixture_.form->Edit6->text(), wrong);
 
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    form_->Edit6->clear();
-    QApplication::sendEvent(form_->Edit2, &press);
-    QCOMPARE(form_->Edit6->text(), wrong);
+    fixture_.form->Edit6->clear();
+    QApplication::sendEvent(fixture_.form->Edit2, &press);
+    QCOMPARE(fixture_.form->Edit6->text(), wrong);
     // Held down: X11 repeats the key as press and release pairs marked auto-repeat.
     for (int repeat = 0; repeat < 5; ++repeat) {
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-        QApplication::sendEvent(form_->Edit2, &release);
+        QApplication::sendEvent(fixture_.form->Edit2, &release);
         QKeyEvent again(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-        form_->Edit6->clear();
-        QApplication::sendEvent(form_->Edit2, &again);
-        QVERIFY(form_->Edit6->text() != wrong);
+        fixture_.form->Edit6->clear();
+        QApplication::sendEvent(fixture_.form->Edit2, &again);
+        QVERIFY(fixture_.form->Edit6->text() != wrong);
     }
     QVERIFY(!drill().KeyReleased);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(form_->Edit2, &release);
-    form_->Edit6->clear();
+    QApplication::sendEvent(fixture_.form->Edit2, &release);
+    fixture_.form->Edit6->clear();
     pressEnter();
-    QCOMPARE(form_->Edit6->text(), wrong);
+    QCOMPARE(fixture_.form->Edit6->text(), wrong);
 }
 
 void AnsweringTest::enterBeforeAnyReleaseChecksNothing()
 {
     start();
-    form_->Edit2->setText(rightAnswer());
+    fixture_.form->Edit2->setText(rightAnswer());
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(form_->Edit2, &press);
+    QApplication::sendEvent(fixture_.form->Edit2, &press);
     QCOMPARE(drill().QuestionNo, 1);
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("答えを入れてリターン"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("答えを入れてリターン"));
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(form_->Edit2, &release);
+    QApplication::sendEvent(fixture_.form->Edit2, &release);
     pressEnter();
     QCOMPARE(drill().QuestionNo, 2);
 }
@@ -231,8 +221,8 @@ void AnsweringTest::enterWithModifiersAndKeypadChecks()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     start();
     type(rightAnswer());
-    QTest::keyClick(form_->Edit2, Qt::Key(key), modifiers);
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("せいかいです！！"));
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key(key), modifiers);
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("せいかいです！！"));
     QCOMPARE(drill().QuestionNo, 2);
 }
 
@@ -241,42 +231,42 @@ void AnsweringTest::tabNeverReachesTheAnswerBox()
     start();
     answerWrong();
     QVERIFY(!drill().MascotShown);
-    QTest::keyClick(form_->Edit2, Qt::Key_Tab);
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Tab);
     QVERIFY(!drill().MascotShown);
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("ちがうよ！"));
-    QCOMPARE(QApplication::focusWidget(), form_->Edit7);
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("ちがうよ！"));
+    QCOMPARE(QApplication::focusWidget(), fixture_.form->Edit7);
 }
 
 void AnsweringTest::wrongAnswerKeepsTheTextAndCountsAgainst()
 {
     start();
     answerWrong();
-    const QString typed = form_->Edit2->text();
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("ちがうよ！"));
+    const QString typed = fixture_.form->Edit2->text();
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("ちがうよ！"));
     QVERIFY(!drill().FirstTry);
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("0"));
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("0"));
     // Enter again without a change: the same verdict, the same question.
     pressEnter();
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("ちがうよ！"));
-    QCOMPARE(form_->Edit2->text(), typed);
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("ちがうよ！"));
+    QCOMPARE(fixture_.form->Edit2->text(), typed);
     QCOMPARE(drill().QuestionNo, 1);
     answerRight();
     QCOMPARE(drill().CorrectCount, 0);
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("0"));
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("0"));
     answerRight();
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("50"));
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("50"));
 }
 
 void AnsweringTest::rateOfTwoOutOfThree()
 {
     start();
     answerRight();
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("100"));
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("100"));
     answerWrong();
     answerRight();
     answerRight();
     QCOMPARE(drill().QuestionNo, 4);
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("66"));
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("66"));
 }
 
 void AnsweringTest::tenQuestionQuizWithEightRightEndsAtEighty()
@@ -289,18 +279,18 @@ void AnsweringTest::tenQuestionQuizWithEightRightEndsAtEighty()
             answerWrong();
         answerRight();
     }
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("おしまいです。80点です。"));
-    QCOMPARE(form_->Edit6->palette().color(QPalette::Text), kRed);
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("77")); // 7 of 9, shown before the last answer
-    QCOMPARE(form_->Edit3->text(), QStringLiteral("10"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("おしまいです。80点です。"));
+    QCOMPARE(fixture_.form->Edit6->palette().color(QPalette::Text), kRed);
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("77")); // 7 of 9, shown before the last answer
+    QCOMPARE(fixture_.form->Edit3->text(), QStringLiteral("10"));
     QCOMPARE(drill().QuestionNo, 1);
     QCOMPARE(drill().CorrectCount, 0);
     // The red stays until the next quiz start.
     type(QStringLiteral("1"));
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("答えを入れてリターン"));
-    QCOMPARE(form_->Edit6->palette().color(QPalette::Text), kRed);
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(form_->Edit6->palette().color(QPalette::Text), kTeal);
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("答えを入れてリターン"));
+    QCOMPARE(fixture_.form->Edit6->palette().color(QPalette::Text), kRed);
+    QTest::mouseClick(fixture_.form->Button1, Qt::LeftButton);
+    QCOMPARE(fixture_.form->Edit6->palette().color(QPalette::Text), kTeal);
 }
 
 void AnsweringTest::revealThenNextQuestion()
@@ -312,16 +302,16 @@ void AnsweringTest::revealThenNextQuestion()
     answerRight();
     QCOMPARE(drill().QuestionNo, 3);
     const QString answer = QString::fromStdString(drill().AnswerText);
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
-    QCOMPARE(form_->Edit8->text(), answer);
-    QCOMPARE(form_->Button3->text(), QStringLiteral("次をやる"));
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    QCOMPARE(fixture_.form->Edit8->text(), answer);
+    QCOMPARE(fixture_.form->Button3->text(), QStringLiteral("次をやる"));
     QVERIFY(drill().AnswerShown);
     QVERIFY(!drill().FirstTry);
     QVERIFY(drill().MascotShown);
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("66"));
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
-    QCOMPARE(form_->Edit8->text(), QString());
-    QCOMPARE(form_->Button3->text(), QStringLiteral("せいかいを見る"));
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("66"));
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    QCOMPARE(fixture_.form->Edit8->text(), QString());
+    QCOMPARE(fixture_.form->Button3->text(), QStringLiteral("せいかいを見る"));
     QCOMPARE(drill().QuestionNo, 4);
     QVERIFY(drill().FirstTry);
 }
@@ -329,17 +319,17 @@ void AnsweringTest::revealThenNextQuestion()
 void AnsweringTest::typingTheRevealedAnswerDoesNotCount()
 {
     start();
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
-    const QString answer = form_->Edit8->text();
-    form_->Edit2->setFocus();
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    const QString answer = fixture_.form->Edit8->text();
+    fixture_.form->Edit2->setFocus();
     answer.isEmpty() ? void() : type(answer);
     pressEnter();
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("せいかいです！！"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("せいかいです！！"));
     QCOMPARE(drill().CorrectCount, 0);
     QCOMPARE(drill().QuestionNo, 2);
-    QCOMPARE(form_->Button3->text(), QStringLiteral("せいかいを見る"));
-    QCOMPARE(form_->Edit8->text(), answer);
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("0"));
+    QCOMPARE(fixture_.form->Button3->text(), QStringLiteral("せいかいを見る"));
+    QCOMPARE(fixture_.form->Edit8->text(), answer);
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("0"));
 }
 
 void AnsweringTest::revealOnTheLastQuestionEndsTheQuiz()
@@ -348,12 +338,12 @@ void AnsweringTest::revealOnTheLastQuestionEndsTheQuiz()
     drill().QuestionTotal = 2;
     start();
     answerRight();
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
-    QCOMPARE(form_->Edit8->text(), QString::fromStdString(drill().AnswerText));
-    QCOMPARE(form_->Button3->text(), QStringLiteral("せいかいを見る"));
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    QCOMPARE(fixture_.form->Edit8->text(), QString::fromStdString(drill().AnswerText));
+    QCOMPARE(fixture_.form->Button3->text(), QStringLiteral("せいかいを見る"));
     QVERIFY(!drill().AnswerShown);
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("おしまいです。50点です。"));
-    QCOMPARE(form_->Edit6->palette().color(QPalette::Text), kRed);
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("おしまいです。50点です。"));
+    QCOMPARE(fixture_.form->Edit6->palette().color(QPalette::Text), kRed);
     QCOMPARE(drill().QuestionNo, 1);
 }
 
@@ -365,17 +355,17 @@ void AnsweringTest::carryingOnAfterTheEnd()
     answerRight();
     answerRight();
     answerRight();
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("おしまいです。100点です。"));
-    const QString lastQuestion = form_->Edit1->text();
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("おしまいです。100点です。"));
+    const QString lastQuestion = fixture_.form->Edit1->text();
     // The question on show now counts as question 1 of a new quiz.
-    QTest::keyClick(form_->Edit2, Qt::Key_Backspace);
-    form_->Edit2->setText(rightAnswer());
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Backspace);
+    fixture_.form->Edit2->setText(rightAnswer());
     pressEnter();
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("せいかいです！！"));
-    QCOMPARE(form_->Edit6->palette().color(QPalette::Text), kRed);
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("せいかいです！！"));
+    QCOMPARE(fixture_.form->Edit6->palette().color(QPalette::Text), kRed);
     QCOMPARE(drill().QuestionNo, 2);
-    QCOMPARE(form_->Edit3->text(), QStringLiteral("2"));
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("100"));
+    QCOMPARE(fixture_.form->Edit3->text(), QStringLiteral("2"));
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("100"));
     Q_UNUSED(lastQuestion);
 }
 
@@ -390,45 +380,45 @@ void AnsweringTest::loweringTheCountEndsTheQuizEarly()
     drill().CustomTotal = true;
     drill().QuestionTotal = 2;
     answerRight();
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("おしまいです。75点です。"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("おしまいです。75点です。"));
     QCOMPARE(drill().QuestionNo, 1);
 }
 
 void AnsweringTest::enterBeforeTheFirstQuestionDoesNotDivideByZero()
 {
     // Nothing drawn yet: the expected answer is 0 and the empty box reads 0.
-    form_->Edit2->setFocus();
-    form_->Edit2->clear();
-    QTest::keyClick(form_->Edit2, Qt::Key_Shift);
+    fixture_.form->Edit2->setFocus();
+    fixture_.form->Edit2->clear();
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Shift);
     pressEnter();
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("せいかいです！！"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("せいかいです！！"));
     QCOMPARE(drill().CorrectRate, 0);
     QCOMPARE(drill().QuestionNo, 1);
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("0"));
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("0"));
 
     drill() .QuestionNo = 0;
     answer(QStringLiteral("5"));
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("ちがうよ！"));
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("0"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("ちがうよ！"));
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("0"));
 }
 
 void AnsweringTest::revealBeforeTheFirstQuestionDoesNotDivideByZero()
 {
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
-    QCOMPARE(form_->Button3->text(), QStringLiteral("次をやる"));
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("0"));
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    QCOMPARE(fixture_.form->Button3->text(), QStringLiteral("次をやる"));
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("0"));
     drill().QuestionNo = 0;
     drill().QuestionTotal = 0;
     drill().AnswerShown = false;
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("おしまいです。0点です。"));
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("おしまいです。0点です。"));
 }
 
 void AnsweringTest::numberBeyondADoubleIsWrong()
 {
     start();
     answer(QStringLiteral("1e400"));
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("ちがうよ！"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("ちがうよ！"));
     QCOMPARE(drill().QuestionNo, 1);
 }
 
@@ -460,7 +450,7 @@ void AnsweringTest::countOption()
     start();
     QString caption, prompt, offered, selected;
     QStringList buttons;
-    boxes_->answerWith([&](QWidget *modal) {
+    fixture_.boxes->answerWith([&](QWidget *modal) {
         auto *box = qobject_cast<QInputDialog *>(modal);
         if (!box) {
             qobject_cast<QMessageBox *>(modal)->button(QMessageBox::Ok)->click();
@@ -484,47 +474,47 @@ void AnsweringTest::countOption()
             QTest::keyClick(field, Qt::Key_Return);
         }
     });
-    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(fixture_.form->CheckBox1, Qt::LeftButton);
 
     QCOMPARE(caption, QStringLiteral("問題数を決めます"));
     QCOMPARE(prompt, QStringLiteral("何問やりますか？ OKはマウスでクリック！"));
     QCOMPARE(offered, QStringLiteral("10"));
     QCOMPARE(selected, QStringLiteral("10"));
     QCOMPARE(buttons, (QStringList{"OK", "キャンセル"}));
-    QVERIFY(form_->CheckBox1->isChecked());
+    QVERIFY(fixture_.form->CheckBox1->isChecked());
     QCOMPARE(drill().QuestionTotal, total);
-    QCOMPARE(form_->Edit7->text(), QString::number(total));
+    QCOMPARE(fixture_.form->Edit7->text(), QString::number(total));
     QCOMPARE(drill().CustomTotal, error.isEmpty());
-    QCOMPARE(boxes_->texts(), error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(fixture_.boxes->texts(), error.isEmpty() ? QStringList() : QStringList{error});
     // Once a question is on show the answer box gets the focus back, unless
     // the handler stopped at the error.
-    boxes_->clear();
+    fixture_.boxes->clear();
     // The window's focus once the box has gone: the answer box when a
     // question is on show, unless the handler stopped at the error.
-    QCOMPARE(form_->focusWidget(), error.isEmpty() ? static_cast<QWidget *>(form_->Edit2) : form_->CheckBox1);
+    QCOMPARE(fixture_.form->focusWidget(), error.isEmpty() ? static_cast<QWidget *>(fixture_.form->Edit2) : fixture_.form->CheckBox1);
 }
 
 void AnsweringTest::countOptionOffPutsBackAHundred()
 {
-    boxes_->answerWith([](QWidget *modal) {
+    fixture_.boxes->answerWith([](QWidget *modal) {
         if (auto *box = qobject_cast<QInputDialog *>(modal)) {
             box->setTextValue(QStringLiteral("7"));
             box->accept();
         }
     });
-    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
+    QTest::mouseClick(fixture_.form->CheckBox1, Qt::LeftButton);
     QCOMPARE(drill().QuestionTotal, 7);
     // No question drawn yet: the focus stays on the check box.
-    QCOMPARE(form_->focusWidget(), form_->CheckBox1);
-    form_->activateWindow();
+    QCOMPARE(fixture_.form->focusWidget(), fixture_.form->CheckBox1);
+    fixture_.form->activateWindow();
     start();
-    QCOMPARE(form_->Edit7->text(), QStringLiteral("7"));
-    QTest::mouseClick(form_->CheckBox1, Qt::LeftButton);
-    QVERIFY(!form_->CheckBox1->isChecked());
+    QCOMPARE(fixture_.form->Edit7->text(), QStringLiteral("7"));
+    QTest::mouseClick(fixture_.form->CheckBox1, Qt::LeftButton);
+    QVERIFY(!fixture_.form->CheckBox1->isChecked());
     QVERIFY(!drill().CustomTotal);
     QCOMPARE(drill().QuestionTotal, 100);
-    QCOMPARE(form_->Edit7->text(), QStringLiteral("100"));
-    QCOMPARE(form_->focusWidget(), form_->Edit2);
+    QCOMPARE(fixture_.form->Edit7->text(), QStringLiteral("100"));
+    QCOMPARE(fixture_.form->focusWidget(), fixture_.form->Edit2);
 }
 
 void AnsweringTest::wholeNumbersOptionTakesEffectWithTheNextQuestion()
@@ -533,16 +523,16 @@ void AnsweringTest::wholeNumbersOptionTakesEffectWithTheNextQuestion()
     random.push(14);
     random.push(0);
     start();
-    const QString question = form_->Edit1->text();
-    QTest::mouseClick(form_->CheckBox2, Qt::LeftButton);
+    const QString question = fixture_.form->Edit1->text();
+    QTest::mouseClick(fixture_.form->CheckBox2, Qt::LeftButton);
     QVERIFY(drill().WholeOnly);
-    QCOMPARE(form_->Edit1->text(), question);
-    QCOMPARE(QApplication::focusWidget(), form_->CheckBox2);
+    QCOMPARE(fixture_.form->Edit1->text(), question);
+    QCOMPARE(QApplication::focusWidget(), fixture_.form->CheckBox2);
     random.push(4);
     random.push(0);
-    form_->Edit2->setFocus();
+    fixture_.form->Edit2->setFocus();
     answerRight();
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("    50mm"));
+    QCOMPARE(fixture_.form->Edit1->text(), QStringLiteral("    50mm"));
 }
 
 SORATOKO_TEST_MAIN(AnsweringTest)

@@ -1,8 +1,6 @@
-#include "asset_folder.h"
 #include "drill_state.h"
-#include "modal_box_catcher.h"
 #include "test_main.h"
-#include "tform1.h"
+#include "window_fixture.h"
 
 #include <QFile>
 #include <memory>
@@ -40,49 +38,40 @@ private:
     void start();
     void answerRight();
     void answerWrong();
-    QImage shown() const { return form_->Image1->picture().convertToFormat(QImage::Format_RGB32); }
-    QImage asset(const char *name) const { return picture(assets_->path(name)); }
+    QImage shown() const { return fixture_.form->Image1->picture().convertToFormat(QImage::Format_RGB32); }
+    QImage asset(const char *name) const { return picture(fixture_.assets->path(name)); }
 
-    std::unique_ptr<AssetFolder> assets_;
-    std::unique_ptr<ModalBoxCatcher> boxes_;
-    std::unique_ptr<TForm1> form_;
+    WindowFixture fixture_;
 };
 
 void FeedbackTest::init()
 {
-    drill() = DrillState{};
-    assets_ = std::make_unique<AssetFolder>();
-    boxes_ = std::make_unique<ModalBoxCatcher>();
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    QVERIFY(fixture_.open());
 }
 
 void FeedbackTest::cleanup()
 {
-    form_.reset();
-    boxes_.reset();
-    assets_.reset();
+    fixture_.close();
 }
 
 void FeedbackTest::start()
 {
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    QTest::mouseClick(fixture_.form->Button1, Qt::LeftButton);
     QCOMPARE(drill().QuestionNo, 1);
 }
 
 void FeedbackTest::answerRight()
 {
-    form_->Edit2->setText(QString::fromStdString(drill().AnswerText));
-    QTest::keyClick(form_->Edit2, Qt::Key_End);
-    QTest::keyClick(form_->Edit2, Qt::Key_Return);
+    fixture_.form->Edit2->setText(QString::fromStdString(drill().AnswerText));
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_End);
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Return);
 }
 
 void FeedbackTest::answerWrong()
 {
-    form_->Edit2->setText(QString::fromStdString(drill().AnswerText) + "9");
-    QTest::keyClick(form_->Edit2, Qt::Key_End);
-    QTest::keyClick(form_->Edit2, Qt::Key_Return);
+    fixture_.form->Edit2->setText(QString::fromStdString(drill().AnswerText) + "9");
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_End);
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Return);
 }
 
 void FeedbackTest::rightAnswerShowsItsPictureUntilTheNextKey_data()
@@ -99,17 +88,17 @@ void FeedbackTest::rightAnswerShowsItsPictureUntilTheNextKey()
     start();
     QCOMPARE(shown(), asset("mascot.bmp"));
     answerRight();
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("せいかいです！！"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("せいかいです！！"));
     QCOMPARE(shown(), asset("maru1.bmp"));
     QVERIFY(!drill().MascotShown);
     QCOMPARE(drill().QuestionNo, 2); // the next question beside the right picture
 
-    QTest::keyPress(form_->Edit2, Qt::Key(key));
+    QTest::keyPress(fixture_.form->Edit2, Qt::Key(key));
     QCOMPARE(shown(), asset("mascot.bmp"));
     QVERIFY(drill().MascotShown);
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("答えを入れてリターン"));
-    QTest::keyRelease(form_->Edit2, Qt::Key(key));
-    QVERIFY(boxes_->seen().isEmpty());
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("答えを入れてリターン"));
+    QTest::keyRelease(fixture_.form->Edit2, Qt::Key(key));
+    QVERIFY(fixture_.boxes->seen().isEmpty());
 }
 
 void FeedbackTest::wrongAnswerTwiceReloadsTheMascotFirst()
@@ -119,13 +108,13 @@ void FeedbackTest::wrongAnswerTwiceReloadsTheMascotFirst()
     QCOMPARE(shown(), asset("batu1.bmp"));
     // Replace the mascot so that its load can be told apart: Enter loads it,
     // then the check replaces it at once with the wrong picture.
-    assets_->remove("mascot.bmp");
-    QVERIFY(QFile::copy(assets_->path("maru1.bmp"), assets_->path("mascot.bmp")));
-    QTest::keyClick(form_->Edit2, Qt::Key_Return);
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("ちがうよ！"));
+    fixture_.assets->remove("mascot.bmp");
+    QVERIFY(QFile::copy(fixture_.assets->path("maru1.bmp"), fixture_.assets->path("mascot.bmp")));
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Return);
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("ちがうよ！"));
     QCOMPARE(shown(), asset("batu1.bmp"));
     QVERIFY(!drill().MascotShown);
-    QVERIFY(boxes_->seen().isEmpty());
+    QVERIFY(fixture_.boxes->seen().isEmpty());
 }
 
 void FeedbackTest::revealBringsTheMascotBackButNotAtTheLastQuestion()
@@ -134,15 +123,15 @@ void FeedbackTest::revealBringsTheMascotBackButNotAtTheLastQuestion()
     drill().QuestionTotal = 2;
     start();
     answerWrong();
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
     QCOMPARE(shown(), asset("mascot.bmp"));
     QVERIFY(drill().MascotShown);
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("ちがうよ！"));
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("ちがうよ！"));
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
     QCOMPARE(drill().QuestionNo, 2);
-    form_->Edit2->setFocus();
+    fixture_.form->Edit2->setFocus();
     answerWrong();
-    QTest::mouseClick(form_->Button3, Qt::LeftButton); // the last question: the quiz ends
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton); // the last question: the quiz ends
     QCOMPARE(shown(), asset("batu1.bmp"));
     QVERIFY(!drill().MascotShown);
 }
@@ -153,12 +142,12 @@ void FeedbackTest::endOfQuizLeavesTheRightPictureAndARedPrompt()
     drill().QuestionTotal = 1;
     start();
     answerRight();
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("おしまいです。100点です。"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("おしまいです。100点です。"));
     QCOMPARE(shown(), asset("maru1.bmp"));
-    QTest::keyClick(form_->Edit2, Qt::Key_Backspace);
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Backspace);
     QCOMPARE(shown(), asset("mascot.bmp"));
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("答えを入れてリターン"));
-    QCOMPARE(form_->Edit6->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("答えを入れてリターン"));
+    QCOMPARE(fixture_.form->Edit6->palette().color(QPalette::Text), QColor(255, 0, 0));
 }
 
 void FeedbackTest::replacedFileIsUsedFromItsNextShowing()
@@ -166,8 +155,8 @@ void FeedbackTest::replacedFileIsUsedFromItsNextShowing()
     start();
     answerRight();
     QCOMPARE(shown(), asset("maru1.bmp"));
-    assets_->remove("maru1.bmp");
-    QVERIFY(QFile::copy(assets_->path("batu1.bmp"), assets_->path("maru1.bmp")));
+    fixture_.assets->remove("maru1.bmp");
+    QVERIFY(QFile::copy(fixture_.assets->path("batu1.bmp"), fixture_.assets->path("maru1.bmp")));
     answerRight();
     QCOMPARE(shown(), asset("batu1.bmp"));
 }
@@ -176,23 +165,23 @@ void FeedbackTest::missingRightPicture()
 {
     start();
     answerWrong();
-    QTest::keyClick(form_->Edit2, Qt::Key_Backspace); // the mascot is back
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Backspace); // the mascot is back
     const QImage before = shown();
-    assets_->remove("maru1.bmp");
+    fixture_.assets->remove("maru1.bmp");
     for (int attempt = 0; attempt < 2; ++attempt) {
         answerRight();
-        QCOMPARE(boxes_->texts(), QStringList{"ファイル maru1.bmp は開けません."});
-        boxes_->clear();
-        QCOMPARE(form_->Edit6->text(), QStringLiteral("せいかいです！！"));
+        QCOMPARE(fixture_.boxes->texts(), QStringList{"ファイル maru1.bmp は開けません."});
+        fixture_.boxes->clear();
+        QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("せいかいです！！"));
         QCOMPARE(shown(), before);
         QVERIFY(drill().MascotShown);
         QCOMPARE(drill().QuestionNo, 1);
         QCOMPARE(drill().CorrectCount, 0);
-        QCOMPARE(form_->Edit4->text(), QStringLiteral("0"));
+        QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("0"));
     }
     // Only the show-answer button moves the quiz on.
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
     QCOMPARE(drill().QuestionNo, 2);
 }
 
@@ -200,15 +189,15 @@ void FeedbackTest::missingWrongPicture()
 {
     start();
     const QImage before = shown();
-    assets_->remove("batu1.bmp");
+    fixture_.assets->remove("batu1.bmp");
     answerWrong();
-    QCOMPARE(boxes_->texts(), QStringList{"ファイル batu1.bmp は開けません."});
-    boxes_->clear();
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("ちがうよ！"));
+    QCOMPARE(fixture_.boxes->texts(), QStringList{"ファイル batu1.bmp は開けません."});
+    fixture_.boxes->clear();
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("ちがうよ！"));
     QCOMPARE(shown(), before);
     QVERIFY(drill().FirstTry);
     QVERIFY(drill().MascotShown);
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("0"));
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("0"));
     answerRight(); // still the first try: it counts
     QCOMPARE(drill().CorrectCount, 1);
 }
@@ -217,14 +206,14 @@ void FeedbackTest::missingMascotAtTheNextKey()
 {
     start();
     answerWrong();
-    assets_->remove("mascot.bmp");
+    fixture_.assets->remove("mascot.bmp");
     for (int attempt = 0; attempt < 3; ++attempt) {
-        form_->Edit6->setText(QStringLiteral("unchanged"));
+        fixture_.form->Edit6->setText(QStringLiteral("unchanged"));
         answerRight(); // two keys go down: End and Enter
-        QCOMPARE(boxes_->texts(), QStringList(2, "ファイル mascot.bmp は開けません."));
-        boxes_->clear();
+        QCOMPARE(fixture_.boxes->texts(), QStringList(2, "ファイル mascot.bmp は開けません."));
+        fixture_.boxes->clear();
         QVERIFY(!drill().MascotShown);
-        QCOMPARE(form_->Edit6->text(), QStringLiteral("unchanged"));
+        QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("unchanged"));
         QCOMPARE(shown(), asset("batu1.bmp"));
         QCOMPARE(drill().QuestionNo, 1); // the check never runs
     }
@@ -234,30 +223,30 @@ void FeedbackTest::missingMascotAtAReveal()
 {
     start();
     answerWrong();
-    assets_->remove("mascot.bmp");
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
-    QCOMPARE(boxes_->texts(), QStringList{"ファイル mascot.bmp は開けません."});
-    boxes_->clear();
-    QCOMPARE(form_->Edit8->text(), QString::fromStdString(drill().AnswerText));
-    QCOMPARE(form_->Button3->text(), QStringLiteral("次をやる"));
+    fixture_.assets->remove("mascot.bmp");
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    QCOMPARE(fixture_.boxes->texts(), QStringList{"ファイル mascot.bmp は開けません."});
+    fixture_.boxes->clear();
+    QCOMPARE(fixture_.form->Edit8->text(), QString::fromStdString(drill().AnswerText));
+    QCOMPARE(fixture_.form->Button3->text(), QStringLiteral("次をやる"));
     QVERIFY(drill().AnswerShown);
     QVERIFY(!drill().FirstTry);
     QVERIFY(!drill().MascotShown);
     QCOMPARE(shown(), asset("batu1.bmp"));
-    form_->Edit4->setText(QStringLiteral("kept"));
-    QTest::mouseClick(form_->Button3, Qt::LeftButton);
+    fixture_.form->Edit4->setText(QStringLiteral("kept"));
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
     QCOMPARE(drill().QuestionNo, 2);
 }
 
 void FeedbackTest::missingMascotAtTheQuizStart()
 {
-    assets_->remove("mascot.bmp");
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(boxes_->texts(), QStringList{"ファイル mascot.bmp は開けません."});
-    boxes_->clear();
+    fixture_.assets->remove("mascot.bmp");
+    QTest::mouseClick(fixture_.form->Button1, Qt::LeftButton);
+    QCOMPARE(fixture_.boxes->texts(), QStringList{"ファイル mascot.bmp は開けません."});
+    fixture_.boxes->clear();
     QCOMPARE(drill().QuestionNo, 0);
     QVERIFY(drill().MascotShown); // as the window's creation left it
-    QCOMPARE(form_->Edit1->text(), QString());
+    QCOMPARE(fixture_.form->Edit1->text(), QString());
 }
 
 SORATOKO_TEST_MAIN(FeedbackTest)

@@ -1,6 +1,7 @@
 #include "correct_rate.h"
 #include "number_text.h"
 #include "program_error.h"
+#include "drawable_numbers.h"
 #include "question_kinds.h"
 #include "typed_answer.h"
 #include "whole_number_text.h"
@@ -111,27 +112,22 @@ void TypedAnswerTest::everyAnswerReadsBackExactly()
     QFETCH(int, kind);
     const QuestionKindInfo &info = questionKind(kind);
     std::string typed;
+    QString failure; // the first one; a lambda cannot end the test itself
     auto check = [&](double expected, int decimals) {
+        if (!failure.isEmpty())
+            return;
         const std::string shown = NumberText(expected, info.width, decimals);
         const std::string bare = shown.substr(shown.find_first_not_of(' '));
         typed = bare;
         typed += bare.find('.') == std::string::npos ? ".00" : "00";
         for (const std::string &text : {shown, bare, typed}) {
             const std::optional<double> read = readTypedAnswer(text);
-            if (!read || *read != expected)
-                QFAIL(qPrintable(QStringLiteral("'%1' does not read as %2").arg(QString::fromStdString(text)).arg(expected, 0, 'g', 17)));
+            if ((!read || *read != expected) && failure.isEmpty())
+                failure = QStringLiteral("'%1' does not read as %2").arg(QString::fromStdString(text)).arg(expected, 0, 'g', 17);
         }
     };
-    for (std::int32_t draw = 0; draw < info.normalBound; ++draw) {
-        const double smaller = draw + info.normalOffset;
-        check(smaller, 0);
-        check(smaller / info.factor, info.largerDecimals);
-    }
-    for (std::int32_t draw = 0; draw < info.wholeBound; ++draw) {
-        const double larger = draw + 1;
-        check(larger, info.largerDecimals);
-        check(larger * info.factor, 0);
-    }
+    forEachDrawableNumber(info, check);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TypedAnswerTest::correctRate_data()
