@@ -113,7 +113,7 @@ void TForm1::Button3Click()
             EndQuiz();
         }
     } else {
-        Edit8->clear();
+        Edit8->setText({});
         Button3->setText(qtText(texts::kSeeAnswer));
         state.AnswerShown = false;
         MakeQuestion();
