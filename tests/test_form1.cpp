@@ -1,11 +1,9 @@
-#include "asset_folder.h"
 #include "drill_state.h"
 #include "error_box.h"
 #include "make_question.h"
-#include "modal_box_catcher.h"
 #include "scripted_random.h"
 #include "test_main.h"
-#include "tform1.h"
+#include "window_fixture.h"
 
 #include <QFontInfo>
 #include <QRadioButton>
@@ -62,32 +60,26 @@ private slots:
 private:
     void createWindow();
 
-    std::unique_ptr<AssetFolder> assets_;
-    std::unique_ptr<ModalBoxCatcher> boxes_;
-    std::unique_ptr<TForm1> form_;
+    WindowFixture fixture_;
 };
 
 void Form1Test::init()
 {
-    drill() = DrillState{};
-    assets_ = std::make_unique<AssetFolder>();
-    boxes_ = std::make_unique<ModalBoxCatcher>();
+    fixture_.prepare();
 }
 
 void Form1Test::cleanup()
 {
-    form_.reset();
-    boxes_.reset();
-    assets_.reset();
+    fixture_.close();
 }
 
 void Form1Test::createWindow()
 {
-    form_ = std::make_unique<TForm1>();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
-    form_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    fixture_.form = std::make_unique<TForm1>();
+    fixture_.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fixture_.form.get()));
+    fixture_.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fixture_.form.get()));
 }
 
 void Form1Test::controlsAsDesigned_data()
@@ -143,7 +135,7 @@ void Form1Test::controlsAsDesigned()
     QFETCH(bool, readOnly);
     createWindow();
 
-    auto *control = form_->findChild<QWidget *>(name);
+    auto *control = fixture_.form->findChild<QWidget *>(name);
     QVERIFY(control);
     control->ensurePolished();
     QCOMPARE(control->geometry(), geometry);
@@ -176,7 +168,7 @@ void Form1Test::kindItemsInTwoColumns()
                             "平方ｍ←→平方ｋｍ", "平方ｍ←→ha", "立方ｃｍ←→立方ｍ", "立方ｃｍ←→リットル", "割合←→％"};
     QList<QRadioButton *> items;
     for (int index = 0; index < texts.size(); ++index) {
-        auto *item = form_->RadioGroup1->findChild<QRadioButton *>(QStringLiteral("KindItem%1").arg(index));
+        auto *item = fixture_.form->RadioGroup1->findChild<QRadioButton *>(QStringLiteral("KindItem%1").arg(index));
         QVERIFY(item);
         QCOMPARE(item->text(), texts[index]);
         QCOMPARE(item->isChecked(), index == 0);
@@ -190,14 +182,14 @@ void Form1Test::kindItemsInTwoColumns()
             QCOMPARE(items[6 + row]->y(), items[row]->y());
         }
     }
-    QVERIFY(items[5]->geometry().bottom() < form_->RadioGroup1->height());
+    QVERIFY(items[5]->geometry().bottom() < fixture_.form->RadioGroup1->height());
 }
 
 void Form1Test::fontsResolveToAJapaneseGothic()
 {
     createWindow();
-    for (QWidget *control : {static_cast<QWidget *>(form_->Edit1), static_cast<QWidget *>(form_->Button1),
-                             static_cast<QWidget *>(form_->Label5)}) {
+    for (QWidget *control : {static_cast<QWidget *>(fixture_.form->Edit1), static_cast<QWidget *>(fixture_.form->Button1),
+                             static_cast<QWidget *>(fixture_.form->Label5)}) {
         control->ensurePolished();
         QCOMPARE(QFontInfo(control->font()).family(), QStringLiteral("IPAGothic"));
     }
@@ -208,20 +200,20 @@ void Form1Test::fontsResolveToAJapaneseGothic()
 void Form1Test::printButtonAboveTheKindSelector()
 {
     createWindow();
-    QWidget *client = form_->BitBtn1->parentWidget();
-    QCOMPARE(client->childAt(550, 40), form_->BitBtn1);
-    QCOMPARE(form_->BitBtn1->iconSize(), QSize(33, 33));
-    const QImage printer = form_->BitBtn1->icon().pixmap(QSize(33, 33)).toImage();
+    QWidget *client = fixture_.form->BitBtn1->parentWidget();
+    QCOMPARE(client->childAt(550, 40), fixture_.form->BitBtn1);
+    QCOMPARE(fixture_.form->BitBtn1->iconSize(), QSize(33, 33));
+    const QImage printer = fixture_.form->BitBtn1->icon().pixmap(QSize(33, 33)).toImage();
     QCOMPARE(printer.size(), QSize(33, 33));
     QCOMPARE(printer.pixelColor(0, 0), QColor(0, 255, 0));
-    QVERIFY(!form_->windowIcon().pixmap(QSize(32, 32)).isNull());
-    QVERIFY(form_->BitBtn1->text().isEmpty());
+    QVERIFY(!fixture_.form->windowIcon().pixmap(QSize(32, 32)).isNull());
+    QVERIFY(fixture_.form->BitBtn1->text().isEmpty());
 }
 
 void Form1Test::tabOrderSkipsReadOnlyBoxes()
 {
     createWindow();
-    QCOMPARE(QApplication::focusWidget(), form_->Button1);
+    QCOMPARE(QApplication::focusWidget(), fixture_.form->Button1);
     const QStringList forward{"KindItem0", "Button3", "Button2", "Edit2", "Edit7", "CheckBox1",
                               "Edit8", "BitBtn1", "CheckBox2", "Button1"};
     QStringList visited;
@@ -253,42 +245,42 @@ void Form1Test::creationValues()
     QVERIFY(!state.WholeOnly);
     QCOMPARE(state.QuestionNo, 0);
     QVERIFY(!state.FirstTry);
-    QCOMPARE(form_->BitBtn1->toolTip(), QStringLiteral("問題を印刷"));
-    QCOMPARE(form_->BitBtn1->toolTipDuration(), 2500);
-    QCOMPARE(form_->BitBtn1->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, form_->BitBtn1), 500);
-    QCOMPARE(form_->Image1->picture(), fileImage(assets_->path("mascot.bmp")));
-    QCOMPARE(form_->windowTitle(), QStringLiteral("ソラトコ  Ver3.00 R2"));
+    QCOMPARE(fixture_.form->BitBtn1->toolTip(), QStringLiteral("問題を印刷"));
+    QCOMPARE(fixture_.form->BitBtn1->toolTipDuration(), 2500);
+    QCOMPARE(fixture_.form->BitBtn1->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, fixture_.form->BitBtn1), 500);
+    QCOMPARE(fixture_.form->Image1->picture(), fileImage(fixture_.assets->path("mascot.bmp")));
+    QCOMPARE(fixture_.form->windowTitle(), QStringLiteral("ソラトコ  Ver3.00 R2"));
     // The designed place and size include the frame.
-    QTRY_COMPARE(form_->frameGeometry(), QRect(9, 16, 604, 489));
-    QCOMPARE(QApplication::focusWidget(), form_->Button1);
-    QVERIFY(boxes_->seen().isEmpty());
+    QTRY_COMPARE(fixture_.form->frameGeometry(), QRect(9, 16, 604, 489));
+    QCOMPARE(QApplication::focusWidget(), fixture_.form->Button1);
+    QVERIFY(fixture_.boxes->seen().isEmpty());
 }
 
 void Form1Test::enterPressesTheFocusedButton()
 {
     createWindow();
-    QTest::keyClick(form_->Button1, Qt::Key_Return);
+    QTest::keyClick(fixture_.form->Button1, Qt::Key_Return);
     QCOMPARE(drill().QuestionNo, 1);
-    QCOMPARE(form_->Edit3->text(), QStringLiteral("1"));
-    QCOMPARE(QApplication::focusWidget(), form_->Edit2);
+    QCOMPARE(fixture_.form->Edit3->text(), QStringLiteral("1"));
+    QCOMPARE(QApplication::focusWidget(), fixture_.form->Edit2);
 
     // Space presses it too; the quiz starts over at question 1.
-    form_->Button1->setFocus();
-    QTest::keyClick(form_->Button1, Qt::Key_Space);
+    fixture_.form->Button1->setFocus();
+    QTest::keyClick(fixture_.form->Button1, Qt::Key_Space);
     QCOMPARE(drill().QuestionNo, 1);
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("答えを入れてリターン"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("答えを入れてリターン"));
 }
 
 void Form1Test::kindSelectorStartsOnlyOnAChange()
 {
     createWindow();
-    auto *first = form_->RadioGroup1->findChild<QRadioButton *>("KindItem0");
-    auto *fourth = form_->RadioGroup1->findChild<QRadioButton *>("KindItem3");
+    auto *first = fixture_.form->RadioGroup1->findChild<QRadioButton *>("KindItem0");
+    auto *fourth = fixture_.form->RadioGroup1->findChild<QRadioButton *>("KindItem3");
     // Click on the item's button, not in the empty rest of its row.
     const QPoint onButton(8, first->height() / 2);
     QTest::mouseClick(first, Qt::LeftButton, {}, onButton);
     QCOMPARE(drill().QuestionNo, 0);
-    QCOMPARE(form_->Edit1->text(), QString());
+    QCOMPARE(fixture_.form->Edit1->text(), QString());
 
     ScriptedRandom random;
     random.push(3);
@@ -296,24 +288,24 @@ void Form1Test::kindSelectorStartsOnlyOnAChange()
     QTest::mouseClick(fourth, Qt::LeftButton, {}, onButton);
     QCOMPARE(drill().QuestionKind, 3);
     QCOMPARE(drill().QuestionNo, 1);
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("     4m"));
-    QCOMPARE(form_->Edit5->text(), QStringLiteral("km"));
+    QCOMPARE(fixture_.form->Edit1->text(), QStringLiteral("     4m"));
+    QCOMPARE(fixture_.form->Edit5->text(), QStringLiteral("km"));
 
     QTest::mouseClick(fourth, Qt::LeftButton, {}, onButton);
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("     4m"));
+    QCOMPARE(fixture_.form->Edit1->text(), QStringLiteral("     4m"));
     QCOMPARE(random.reseeds(), 1);
 }
 
 void Form1Test::arrowKeysMoveTheKindAndStart()
 {
     createWindow();
-    QTest::keyClick(form_->Button1, Qt::Key_Tab);
+    QTest::keyClick(fixture_.form->Button1, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("KindItem0"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-    QCOMPARE(form_->selectedKind(), 1);
+    QCOMPARE(fixture_.form->selectedKind(), 1);
     QCOMPARE(drill().QuestionKind, 1);
     QCOMPARE(drill().QuestionNo, 1);
-    QCOMPARE(form_->Edit5->text().isEmpty(), false);
+    QCOMPARE(fixture_.form->Edit5->text().isEmpty(), false);
 }
 
 void Form1Test::formCreateWithoutMascot_data()
@@ -328,24 +320,24 @@ void Form1Test::formCreateWithoutMascot()
 {
     QFETCH(QByteArray, mascot);
     QFETCH(QString, message);
-    assets_->remove("mascot.bmp");
+    fixture_.assets->remove("mascot.bmp");
     if (!mascot.isEmpty())
-        assets_->write("mascot.bmp", mascot);
+        fixture_.assets->write("mascot.bmp", mascot);
 
-    form_ = std::make_unique<TForm1>();
+    fixture_.form = std::make_unique<TForm1>();
     // The box came before the window was shown, and the window still comes up.
-    QCOMPARE(boxes_->texts(), QStringList{message});
-    QVERIFY(!form_->isVisible());
+    QCOMPARE(fixture_.boxes->texts(), QStringList{message});
+    QVERIFY(!fixture_.form->isVisible());
     createWindow();
 
     for (int index = 1; index <= 8; ++index) {
         const QString name = QStringLiteral("Edit%1").arg(index);
-        QCOMPARE(form_->findChild<QLineEdit *>(name)->text(), name);
+        QCOMPARE(fixture_.form->findChild<QLineEdit *>(name)->text(), name);
     }
     QImage blank(81, 81, QImage::Format_RGB32);
     blank.fill(Qt::white);
-    QCOMPARE(form_->Image1->picture(), blank);
-    QVERIFY(form_->BitBtn1->toolTip().isEmpty());
+    QCOMPARE(fixture_.form->Image1->picture(), blank);
+    QVERIFY(fixture_.form->BitBtn1->toolTip().isEmpty());
     QCOMPARE(drill().QuestionTotal, 0);
     QVERIFY(!drill().MascotShown);
 }
@@ -377,16 +369,16 @@ void Form1Test::errorBoxText()
 void Form1Test::errorBoxLooksAsDesigned()
 {
     createWindow();
-    assets_->remove("mascot.bmp");
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(boxes_->seen().size(), 1);
-    const ModalBoxCatcher::Seen box = boxes_->seen().first();
+    fixture_.assets->remove("mascot.bmp");
+    QTest::mouseClick(fixture_.form->Button1, Qt::LeftButton);
+    QCOMPARE(fixture_.boxes->seen().size(), 1);
+    const ModalBoxCatcher::Seen box = fixture_.boxes->seen().first();
     QCOMPARE(box.title, QStringLiteral("ソラトコ"));
     QCOMPARE(box.icon, QMessageBox::Critical);
     QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
     QCOMPARE(box.text, QStringLiteral("ファイル mascot.bmp は開けません."));
     // The window carries on after OK.
-    QVERIFY(form_->isVisible());
+    QVERIFY(fixture_.form->isVisible());
 }
 
 void Form1Test::quizStartKeepsACustomTotal_data()
@@ -407,51 +399,51 @@ void Form1Test::quizStartKeepsACustomTotal()
     createWindow();
     drill().CustomTotal = custom;
     drill().QuestionTotal = total;
-    form_->Edit8->setText("old answer");
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
+    fixture_.form->Edit8->setText("old answer");
+    QTest::mouseClick(fixture_.form->Button1, Qt::LeftButton);
     QCOMPARE(drill().QuestionTotal, expected);
-    QCOMPARE(form_->Edit7->text(), QString::number(expected));
-    QCOMPARE(form_->Edit8->text(), QString());
+    QCOMPARE(fixture_.form->Edit7->text(), QString::number(expected));
+    QCOMPARE(fixture_.form->Edit8->text(), QString());
     QCOMPARE(drill().QuestionNo, 1);
     QVERIFY(drill().FirstTry);
     QVERIFY(!drill().AnswerShown);
-    QCOMPARE(form_->Button3->text(), QStringLiteral("せいかいを見る"));
+    QCOMPARE(fixture_.form->Button3->text(), QStringLiteral("せいかいを見る"));
 }
 
 void Form1Test::quizStartStopsAtAMissingMascot()
 {
     createWindow();
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    const QString question = form_->Edit1->text();
-    const QString unit = form_->Edit5->text();
+    QTest::mouseClick(fixture_.form->Button1, Qt::LeftButton);
+    const QString question = fixture_.form->Edit1->text();
+    const QString unit = fixture_.form->Edit5->text();
     drill().CorrectCount = 3;
     drill().CorrectRate = 50;
     drill().MascotShown = false;
     drill().QuestionTotal = 30;
-    form_->Edit7->setText("30");
-    form_->setMessageColour(Qt::red);
-    form_->Edit2->setText("typed");
+    fixture_.form->Edit7->setText("30");
+    fixture_.form->setMessageColour(Qt::red);
+    fixture_.form->Edit2->setText("typed");
 
-    assets_->remove("mascot.bmp");
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QCOMPARE(boxes_->texts(), QStringList{"ファイル mascot.bmp は開けません."});
+    fixture_.assets->remove("mascot.bmp");
+    QTest::mouseClick(fixture_.form->Button1, Qt::LeftButton);
+    QCOMPARE(fixture_.boxes->texts(), QStringList{"ファイル mascot.bmp は開けません."});
     const DrillState &state = drill();
     QCOMPARE(state.QuestionNo, 0);
     QCOMPARE(state.CorrectCount, 0);
     QCOMPARE(state.CorrectRate, 0);
     QVERIFY(state.FirstTry);
     QVERIFY(!state.AnswerShown);
-    QCOMPARE(form_->Edit2->text(), QString());
-    QCOMPARE(form_->Button3->text(), QStringLiteral("答を見る"));
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("答えを入れてリターン"));
-    QCOMPARE(form_->Edit6->palette().color(QPalette::Text), kTeal);
+    QCOMPARE(fixture_.form->Edit2->text(), QString());
+    QCOMPARE(fixture_.form->Button3->text(), QStringLiteral("答を見る"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("答えを入れてリターン"));
+    QCOMPARE(fixture_.form->Edit6->palette().color(QPalette::Text), kTeal);
     // Steps after the picture did not run.
     QVERIFY(!state.MascotShown);
     QCOMPARE(state.QuestionTotal, 30);
-    QCOMPARE(form_->Edit7->text(), QStringLiteral("30"));
-    QCOMPARE(form_->Edit1->text(), question);
-    QCOMPARE(form_->Edit5->text(), unit);
-    QCOMPARE(form_->Edit3->text(), QStringLiteral("1"));
+    QCOMPARE(fixture_.form->Edit7->text(), QStringLiteral("30"));
+    QCOMPARE(fixture_.form->Edit1->text(), question);
+    QCOMPARE(fixture_.form->Edit5->text(), unit);
+    QCOMPARE(fixture_.form->Edit3->text(), QStringLiteral("1"));
 }
 
 void Form1Test::makeQuestionShowsTheWorkedExample()
@@ -463,18 +455,18 @@ void Form1Test::makeQuestionShowsTheWorkedExample()
     drill().QuestionNo = 4;
     random.push(50);
     random.push(1);
-    form_->Edit6->setText("kept");
+    fixture_.form->Edit6->setText("kept");
     MakeQuestion();
     const DrillState &state = drill();
-    QCOMPARE(form_->Edit1->text(), QStringLiteral("  0.5"));
-    QCOMPARE(form_->Edit5->text(), QStringLiteral("％"));
-    QCOMPARE(form_->Edit3->text(), QStringLiteral("5"));
-    QCOMPARE(form_->Edit4->text(), QStringLiteral("66"));
-    QCOMPARE(form_->Edit6->text(), QStringLiteral("kept"));
+    QCOMPARE(fixture_.form->Edit1->text(), QStringLiteral("  0.5"));
+    QCOMPARE(fixture_.form->Edit5->text(), QStringLiteral("％"));
+    QCOMPARE(fixture_.form->Edit3->text(), QStringLiteral("5"));
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("66"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("kept"));
     QCOMPARE(state.AnswerValue, 50.0);
     QCOMPARE(QString::fromStdString(state.AnswerText), QStringLiteral("    50"));
     QCOMPARE(QString::fromStdString(state.AnswerUnit), QStringLiteral("％"));
-    QCOMPARE(QApplication::focusWidget(), form_->Edit2);
+    QCOMPARE(QApplication::focusWidget(), fixture_.form->Edit2);
 }
 
 void Form1Test::makeQuestionReseedsOutsidePrinting()
@@ -493,23 +485,23 @@ void Form1Test::makeQuestionReseedsOutsidePrinting()
 void Form1Test::resizingMovesNoControl()
 {
     createWindow();
-    form_->resize(300, 200);
-    QTRY_VERIFY(form_->horizontalScrollBar()->isVisible());
-    QVERIFY(form_->verticalScrollBar()->isVisible());
-    QCOMPARE(form_->Edit6->geometry(), QRect(256, 200, 305, 32));
-    form_->resize(900, 700);
-    QTRY_VERIFY(!form_->horizontalScrollBar()->isVisible());
-    QCOMPARE(form_->Edit6->pos(), QPoint(256, 200));
-    QCOMPARE(form_->Edit6->mapTo(form_.get(), QPoint()), QPoint(256, 200));
+    fixture_.form->resize(300, 200);
+    QTRY_VERIFY(fixture_.form->horizontalScrollBar()->isVisible());
+    QVERIFY(fixture_.form->verticalScrollBar()->isVisible());
+    QCOMPARE(fixture_.form->Edit6->geometry(), QRect(256, 200, 305, 32));
+    fixture_.form->resize(900, 700);
+    QTRY_VERIFY(!fixture_.form->horizontalScrollBar()->isVisible());
+    QCOMPARE(fixture_.form->Edit6->pos(), QPoint(256, 200));
+    QCOMPARE(fixture_.form->Edit6->mapTo(fixture_.form.get(), QPoint()), QPoint(256, 200));
 }
 
 void Form1Test::quitButtonClosesTheWindow()
 {
     createWindow();
-    QTest::mouseClick(form_->Button1, Qt::LeftButton);
-    QTest::mouseClick(form_->Button2, Qt::LeftButton);
-    QVERIFY(!form_->isVisible());
-    QVERIFY(boxes_->seen().isEmpty());
+    QTest::mouseClick(fixture_.form->Button1, Qt::LeftButton);
+    QTest::mouseClick(fixture_.form->Button2, Qt::LeftButton);
+    QVERIFY(!fixture_.form->isVisible());
+    QVERIFY(fixture_.boxes->seen().isEmpty());
 }
 
 SORATOKO_TEST_MAIN(Form1Test)

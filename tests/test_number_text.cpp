@@ -1,4 +1,5 @@
 #include "number_text.h"
+#include "drawable_numbers.h"
 #include "question_kinds.h"
 
 #include <QTest>
@@ -77,11 +78,12 @@ void NumberTextTest::everyDrawableNumberIsWholeAndExact()
     QFETCH(int, kind);
     const QuestionKindInfo &info = questionKind(kind);
 
+    // The first wrong text is reported; a lambda cannot end the test itself.
+    QString failure;
     auto check = [&](double number, int decimals) {
+        if (!failure.isEmpty())
+            return;
         const std::string text = NumberText(number, info.width, decimals);
-        const std::size_t firstDigit = text.find_first_not_of(' ');
-        if (firstDigit == std::string::npos)
-            QFAIL(qPrintable(QStringLiteral("blank text for %1").arg(number)));
         // Untrimmed, the rendering is exactly the width; trimming only shortens it.
         std::string untrimmed = text;
         if (decimals > 0) {
@@ -91,22 +93,16 @@ void NumberTextTest::everyDrawableNumberIsWholeAndExact()
                 untrimmed += '.';
             untrimmed.append(static_cast<std::size_t>(decimals) - present, '0');
         }
-        if (static_cast<int>(untrimmed.size()) != info.width)
-            QFAIL(qPrintable(QStringLiteral("'%1' is not %2 wide untrimmed").arg(QString::fromStdString(text)).arg(info.width)));
-        if (std::strtod(text.c_str(), nullptr) != number)
-            QFAIL(qPrintable(QStringLiteral("'%1' does not read back as %2").arg(QString::fromStdString(text)).arg(number, 0, 'g', 17)));
+        const QString shown = QString::fromStdString(text);
+        if (text.find_first_not_of(' ') == std::string::npos)
+            failure = QStringLiteral("blank text for %1").arg(number);
+        else if (static_cast<int>(untrimmed.size()) != info.width)
+            failure = QStringLiteral("'%1' is not %2 wide untrimmed").arg(shown).arg(info.width);
+        else if (std::strtod(text.c_str(), nullptr) != number)
+            failure = QStringLiteral("'%1' does not read back as %2").arg(shown).arg(number, 0, 'g', 17);
     };
-
-    for (std::int32_t draw = 0; draw < info.normalBound; ++draw) {
-        const double smaller = draw + info.normalOffset;
-        check(smaller, 0);
-        check(smaller / info.factor, info.largerDecimals);
-    }
-    for (std::int32_t draw = 0; draw < info.wholeBound; ++draw) {
-        const double larger = draw + 1;
-        check(larger, info.largerDecimals);
-        check(larger * info.factor, 0);
-    }
+    forEachDrawableNumber(info, check);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 QTEST_APPLESS_MAIN(NumberTextTest)

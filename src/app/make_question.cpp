@@ -24,7 +24,9 @@ void MakeQuestion()
     Form1->Edit5->setText(qtText(state.AnswerUnit));
     Form1->Edit3->setText(QString::number(state.QuestionNo));
     Form1->Edit4->setText(QString::number(state.CorrectRate));
-    Form1->Edit2->clear();
+    // setText, not clear(): clearing is an edit that the box keeps for undo,
+    // and a day of answers would pile them up.
+    Form1->Edit2->setText({});
     state.FirstTry = true;
     Form1->Button3->setText(qtText(texts::kSeeAnswer));
     state.AnswerShown = false;

@@ -42,8 +42,9 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent)
     for (int kind = 0; kind < items.size(); ++kind)
         kindGroup_->addButton(RadioGroup1->findChild<QRadioButton *>(QStringLiteral("KindItem%1").arg(kind)), kind);
 
-    BitBtn1->setStyle(new ToolTipStyle(BitBtn1->style()));
-    BitBtn1->style()->setParent(this);
+    auto *hintStyle = new ToolTipStyle; // over the application's style, which it does not own
+    hintStyle->setParent(this);
+    BitBtn1->setStyle(hintStyle);
     BitBtn1->setToolTipDuration(kHintDurationMs);
 
     connectHandlers();
@@ -60,6 +61,10 @@ void TForm1::connectHandlers()
 {
     connect(Button1, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::Button1Click); });
     connect(Button2, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::Button2Click); });
+    connect(Button3, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::Button3Click); });
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { runHandlerOf(&TForm1::CheckBox1Click); });
+    connect(CheckBox2, &QCheckBox::clicked, this, [this] { runHandlerOf(&TForm1::CheckBox2Click); });
+    Edit2->installEventFilter(this);
     // Only a move of the selection to another item starts a quiz.
     connect(kindGroup_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
@@ -87,13 +92,13 @@ void TForm1::FormCreate()
     state.Printing = false;
 
     Edit6->setText(qtText(texts::kChooseAndStart));
-    Edit1->clear();
-    Edit2->clear();
+    Edit1->setText({});
+    Edit2->setText({});
     Edit3->setText(QStringLiteral("0"));
-    Edit4->clear();
-    Edit5->clear();
+    Edit4->setText({});
+    Edit5->setText({});
     Edit7->setText(QString::number(state.QuestionTotal));
-    Edit8->clear();
+    Edit8->setText({});
 
     BitBtn1->setToolTip(qtText(texts::kPrintHint));
     state.WholeOnly = false;
@@ -107,17 +112,16 @@ void TForm1::Button1Click()
     state.FirstTry = true;
     state.CorrectRate = 0;
     state.QuestionKind = selectedKind();
-    Edit2->clear();
+    Edit2->setText({});
     state.AnswerShown = false;
     Button3->setText(qtText(texts::kSeeAnswerEarly));
     setMessageColour(kTeal);
     Edit6->setText(qtText(texts::kTypeAnswer));
-    loadPicture(texts::kMascotPicture);
-    state.MascotShown = true;
+    RestingPicture();
     if (!state.CustomTotal)
         state.QuestionTotal = 100;
     Edit7->setText(QString::number(state.QuestionTotal));
-    Edit8->clear();
+    Edit8->setText({});
     MakeQuestion();
 }
 

@@ -18,19 +18,37 @@ public:
     void FormCreate();
     void Button1Click();
     void Button2Click();
+    void Button3Click();
+    void Edit2KeyDown(int key, Qt::KeyboardModifiers shift);
+    void Edit2KeyUp(int key, Qt::KeyboardModifiers shift);
+    void CheckBox1Click();
+    void CheckBox2Click();
+
+    // Feedback steps run inside the handlers.
+    void RestingPicture();
+    void ReturnRestingPicture();
+    void RightAnswerFeedback();
+    void WrongAnswerFeedback();
 
     // What the window offers the handlers and the question generator.
     int selectedKind() const;
     void loadPicture(const char *fileName);
     void setMessageColour(const QColor &colour);
 
+    // Windows' key code of Enter, which the answer box's handlers go by.
+    static constexpr int kEnterKey = 13;
+
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void connectHandlers();
     void runHandlerOf(void (TForm1::*handler)());
     void applyOuterSize();
+    void CheckAnswer();
+    void EndQuiz();
+    void ComputeRate();
 
     QButtonGroup *kindGroup_ = nullptr;
     bool outerSizeApplied_ = false;

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Runs the benchmarks against a release build and prints a table of ratios
+# measured in this run. Nothing here fails: the table says which goals are met.
+#   bench/run.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+root=$(cd "$(dirname "$0")/.." && pwd)
+runs=${SORATOKO_BENCH_RUNS:-9}
+work=$(mktemp -d)
+pids=()
+cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"; }
+trap cleanup EXIT
+
+display=":$((400 + RANDOM % 200))"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
+pids+=($!)
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
+verdict() { awk -v value="$1" -v goal="$2" 'BEGIN { print (value <= goal) ? "met" : "missed" }'; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+
+# 1. Start-up: the program and a bare Qt window, in turn, the same number of times.
+echo "start-up: $runs runs each, alternating" >&2
+: > "$work/program" ; : > "$work/bare"
+for _ in $(seq "$runs"); do
+  (cd "$root/assets" && "$build/bench/first_frame" 500 "$build/soratoko") 2>/dev/null >> "$work/program"
+  "$build/bench/first_frame" 500 "$build/bench/bare_window" 2>/dev/null >> "$work/bare"
+done
+program_frame=$(field first_frame_ms < "$work/program" | median)
+bare_frame=$(field first_frame_ms < "$work/bare" | median)
+program_rss=$(field peak_rss_kb < "$work/program" | median)
+bare_rss=$(field peak_rss_kb < "$work/bare" | median)
+frame_ratio=$(ratio "$program_frame" "$bare_frame")
+rss_ratio=$(ratio "$program_rss" "$bare_rss")
+
+# 2. Answer latency on the real window, sounds included where a sound server runs.
+echo "answer latency: 1000 answers" >&2
+latency=$("$build/bench/answer_latency" "$root/assets" 1000 2>/dev/null | tail -1)
+p99=$(echo "$latency" | field p99_ms)
+median_latency=$(echo "$latency" | field median_ms)
+frame_share=$(ratio "$p99" 16.7)
+
+printf '\n%-34s %-28s %-22s %s\n' "benchmark" "measured" "ratio (goal)" "goal"
+printf '%-34s %-28s %-22s %s\n' "first frame: program / bare Qt" "${program_frame} / ${bare_frame} ms" "$frame_ratio (<= 1.15)" "$(verdict "$frame_ratio" 1.15)"
+printf '%-34s %-28s %-22s %s\n' "peak memory: program / bare Qt" "${program_rss} / ${bare_rss} kB" "$rss_ratio (<= 1.30)" "$(verdict "$rss_ratio" 1.30)"
+printf '%-34s %-28s %-22s %s\n' "answer p99 / one 60 Hz frame" "${p99} / 16.7 ms (median ${median_latency})" "$frame_share (< 1.00)" "$(verdict "$frame_share" 0.999)"

@@ -1,0 +1,8 @@
+#include "correct_rate.h"
+
+std::int32_t correctRate(std::int32_t correctCount, std::int32_t questionNo)
+{
+    if (questionNo == 0)
+        return 0;
+    return static_cast<std::int32_t>(static_cast<std::int64_t>(correctCount) * 100 / questionNo);
+}

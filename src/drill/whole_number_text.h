@@ -1,0 +1,9 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// A typed count as a 32-bit signed whole number: leading blanks and one sign
+// allowed, nothing else. Raises "'%s' is not a valid integer value" otherwise,
+// an empty text and numbers out of range included.
+std::int32_t wholeNumberFromText(const std::string &text);

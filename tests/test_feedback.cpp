@@ -1,0 +1,253 @@
+#include "drill_state.h"
+#include "test_main.h"
+#include "window_fixture.h"
+
+#include <QFile>
+#include <memory>
+
+namespace {
+
+QImage picture(const QString &path)
+{
+    return QImage(path, "BMP").convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// Pictures (and sounds) that answer the child, on the real window.
+class FeedbackTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void rightAnswerShowsItsPictureUntilTheNextKey_data();
+    void rightAnswerShowsItsPictureUntilTheNextKey();
+    void wrongAnswerTwiceReloadsTheMascotFirst();
+    void revealBringsTheMascotBackButNotAtTheLastQuestion();
+    void endOfQuizLeavesTheRightPictureAndARedPrompt();
+    void replacedFileIsUsedFromItsNextShowing();
+
+    void missingRightPicture();
+    void missingWrongPicture();
+    void missingMascotAtTheNextKey();
+    void missingMascotAtAReveal();
+    void missingMascotAtTheQuizStart();
+
+private:
+    void start();
+    void answerRight();
+    void answerWrong();
+    QImage shown() const { return fixture_.form->Image1->picture().convertToFormat(QImage::Format_RGB32); }
+    QImage asset(const char *name) const { return picture(fixture_.assets->path(name)); }
+
+    WindowFixture fixture_;
+};
+
+void FeedbackTest::init()
+{
+    QVERIFY(fixture_.open());
+}
+
+void FeedbackTest::cleanup()
+{
+    fixture_.close();
+}
+
+void FeedbackTest::start()
+{
+    QTest::mouseClick(fixture_.form->Button1, Qt::LeftButton);
+    QCOMPARE(drill().QuestionNo, 1);
+}
+
+void FeedbackTest::answerRight()
+{
+    fixture_.form->Edit2->setText(QString::fromStdString(drill().AnswerText));
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_End);
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Return);
+}
+
+void FeedbackTest::answerWrong()
+{
+    fixture_.form->Edit2->setText(QString::fromStdString(drill().AnswerText) + "9");
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_End);
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Return);
+}
+
+void FeedbackTest::rightAnswerShowsItsPictureUntilTheNextKey_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("digit") << int(Qt::Key_5);
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace);
+    QTest::newRow("Shift") << int(Qt::Key_Shift);
+}
+
+void FeedbackTest::rightAnswerShowsItsPictureUntilTheNextKey()
+{
+    QFETCH(int, key);
+    start();
+    QCOMPARE(shown(), asset("mascot.bmp"));
+    answerRight();
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("せいかいです！！"));
+    QCOMPARE(shown(), asset("maru1.bmp"));
+    QVERIFY(!drill().MascotShown);
+    QCOMPARE(drill().QuestionNo, 2); // the next question beside the right picture
+
+    QTest::keyPress(fixture_.form->Edit2, Qt::Key(key));
+    QCOMPARE(shown(), asset("mascot.bmp"));
+    QVERIFY(drill().MascotShown);
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("答えを入れてリターン"));
+    QTest::keyRelease(fixture_.form->Edit2, Qt::Key(key));
+    QVERIFY(fixture_.boxes->seen().isEmpty());
+}
+
+void FeedbackTest::wrongAnswerTwiceReloadsTheMascotFirst()
+{
+    start();
+    answerWrong();
+    QCOMPARE(shown(), asset("batu1.bmp"));
+    // Replace the mascot so that its load can be told apart: Enter loads it,
+    // then the check replaces it at once with the wrong picture.
+    fixture_.assets->remove("mascot.bmp");
+    QVERIFY(QFile::copy(fixture_.assets->path("maru1.bmp"), fixture_.assets->path("mascot.bmp")));
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Return);
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("ちがうよ！"));
+    QCOMPARE(shown(), asset("batu1.bmp"));
+    QVERIFY(!drill().MascotShown);
+    QVERIFY(fixture_.boxes->seen().isEmpty());
+}
+
+void FeedbackTest::revealBringsTheMascotBackButNotAtTheLastQuestion()
+{
+    drill().CustomTotal = true;
+    drill().QuestionTotal = 2;
+    start();
+    answerWrong();
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    QCOMPARE(shown(), asset("mascot.bmp"));
+    QVERIFY(drill().MascotShown);
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("ちがうよ！"));
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    QCOMPARE(drill().QuestionNo, 2);
+    fixture_.form->Edit2->setFocus();
+    answerWrong();
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton); // the last question: the quiz ends
+    QCOMPARE(shown(), asset("batu1.bmp"));
+    QVERIFY(!drill().MascotShown);
+}
+
+void FeedbackTest::endOfQuizLeavesTheRightPictureAndARedPrompt()
+{
+    drill().CustomTotal = true;
+    drill().QuestionTotal = 1;
+    start();
+    answerRight();
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("おしまいです。100点です。"));
+    QCOMPARE(shown(), asset("maru1.bmp"));
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Backspace);
+    QCOMPARE(shown(), asset("mascot.bmp"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("答えを入れてリターン"));
+    QCOMPARE(fixture_.form->Edit6->palette().color(QPalette::Text), QColor(255, 0, 0));
+}
+
+void FeedbackTest::replacedFileIsUsedFromItsNextShowing()
+{
+    start();
+    answerRight();
+    QCOMPARE(shown(), asset("maru1.bmp"));
+    fixture_.assets->remove("maru1.bmp");
+    QVERIFY(QFile::copy(fixture_.assets->path("batu1.bmp"), fixture_.assets->path("maru1.bmp")));
+    answerRight();
+    QCOMPARE(shown(), asset("batu1.bmp"));
+}
+
+void FeedbackTest::missingRightPicture()
+{
+    start();
+    answerWrong();
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Backspace); // the mascot is back
+    const QImage before = shown();
+    fixture_.assets->remove("maru1.bmp");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        answerRight();
+        QCOMPARE(fixture_.boxes->texts(), QStringList{"ファイル maru1.bmp は開けません."});
+        fixture_.boxes->clear();
+        QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("せいかいです！！"));
+        QCOMPARE(shown(), before);
+        QVERIFY(drill().MascotShown);
+        QCOMPARE(drill().QuestionNo, 1);
+        QCOMPARE(drill().CorrectCount, 0);
+        QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("0"));
+    }
+    // Only the show-answer button moves the quiz on.
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    QCOMPARE(drill().QuestionNo, 2);
+}
+
+void FeedbackTest::missingWrongPicture()
+{
+    start();
+    const QImage before = shown();
+    fixture_.assets->remove("batu1.bmp");
+    answerWrong();
+    QCOMPARE(fixture_.boxes->texts(), QStringList{"ファイル batu1.bmp は開けません."});
+    fixture_.boxes->clear();
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("ちがうよ！"));
+    QCOMPARE(shown(), before);
+    QVERIFY(drill().FirstTry);
+    QVERIFY(drill().MascotShown);
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("0"));
+    answerRight(); // still the first try: it counts
+    QCOMPARE(drill().CorrectCount, 1);
+}
+
+void FeedbackTest::missingMascotAtTheNextKey()
+{
+    start();
+    answerWrong();
+    fixture_.assets->remove("mascot.bmp");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        fixture_.form->Edit6->setText(QStringLiteral("unchanged"));
+        answerRight(); // two keys go down: End and Enter
+        QCOMPARE(fixture_.boxes->texts(), QStringList(2, "ファイル mascot.bmp は開けません."));
+        fixture_.boxes->clear();
+        QVERIFY(!drill().MascotShown);
+        QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("unchanged"));
+        QCOMPARE(shown(), asset("batu1.bmp"));
+        QCOMPARE(drill().QuestionNo, 1); // the check never runs
+    }
+}
+
+void FeedbackTest::missingMascotAtAReveal()
+{
+    start();
+    answerWrong();
+    fixture_.assets->remove("mascot.bmp");
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    QCOMPARE(fixture_.boxes->texts(), QStringList{"ファイル mascot.bmp は開けません."});
+    fixture_.boxes->clear();
+    QCOMPARE(fixture_.form->Edit8->text(), QString::fromStdString(drill().AnswerText));
+    QCOMPARE(fixture_.form->Button3->text(), QStringLiteral("次をやる"));
+    QVERIFY(drill().AnswerShown);
+    QVERIFY(!drill().FirstTry);
+    QVERIFY(!drill().MascotShown);
+    QCOMPARE(shown(), asset("batu1.bmp"));
+    fixture_.form->Edit4->setText(QStringLiteral("kept"));
+    QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton);
+    QCOMPARE(drill().QuestionNo, 2);
+}
+
+void FeedbackTest::missingMascotAtTheQuizStart()
+{
+    fixture_.assets->remove("mascot.bmp");
+    QTest::mouseClick(fixture_.form->Button1, Qt::LeftButton);
+    QCOMPARE(fixture_.boxes->texts(), QStringList{"ファイル mascot.bmp は開けません."});
+    fixture_.boxes->clear();
+    QCOMPARE(drill().QuestionNo, 0);
+    QVERIFY(drill().MascotShown); // as the window's creation left it
+    QCOMPARE(fixture_.form->Edit1->text(), QString());
+}
+
+SORATOKO_TEST_MAIN(FeedbackTest)
+#include "test_feedback.moc"
