@@ -302,6 +302,15 @@ def make_icon_ico(path):
 def make_icon_png(path):
     write_png(path, icon_canvas(128, True))
 
+
+def make_icon_png32(path):
+    """The Windows icon's pixels for the desktop's icon theme: the same
+    palette colours, with its mask as transparency."""
+    rows, mask = small_icon()
+    idx = quantize(rows, ICON_PALETTE)
+    write_png(path, [[ICON_PALETTE[i] + ((0,) if m else (255,)) for i, m in zip(r, mr)]
+                     for r, mr in zip(idx, mask)])
+
 # ------------------------------------------------------------ marks, printer
 def make_maru(path):
     c = Canvas(105, 105, WHITE)
@@ -387,7 +396,8 @@ def main():
     os.makedirs(os.path.join(ASSETS, "icons"), exist_ok=True)
     jobs = (("mascot.bmp", make_mascot), ("maru1.bmp", make_maru), ("batu1.bmp", make_batu),
             ("maru1.wav", make_chime), ("batu1.wav", make_buzz),
-            ("icons/soratoko.bmp", make_icon_bmp), ("icons/soratoko-128.png", make_icon_png),
+            ("icons/soratoko.bmp", make_icon_bmp), ("icons/soratoko-32.png", make_icon_png32),
+            ("icons/soratoko-128.png", make_icon_png),
             ("icons/printer.bmp", make_printer), ("icons/soratoko.ico", make_icon_ico))
     for name, make in jobs:
         make(os.path.join(ASSETS, name))

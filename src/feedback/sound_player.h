@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAudio>
+#include <QBuffer>
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <string>
+
+class QAudioSink;
+
+// The window's sound player. It keeps the name of the last sound file and at
+// most one open output, which stays open after its sound has ended until the
+// next sound closes it. Sounds play on in the audio server's time; nothing
+// here waits for them.
+class SoundPlayer : public QObject {
+    Q_OBJECT
+public:
+    explicit SoundPlayer(QObject *parent = nullptr);
+    ~SoundPlayer() override;
+
+    // Closes the open output, which stops its sound at once, reads the wave
+    // file afresh and starts playing it, returning without waiting. A file
+    // that cannot be played raises a ProgramError and leaves no output open.
+    // A machine with no sound output plays nothing and raises nothing.
+    void play(const std::string &fileName);
+
+    QString fileName() const;
+    bool isOutputOpen() const;
+    // StoppedState while no output is open.
+    QAudio::State outputState() const;
+    // The open output, or none; tests watch it to see it closed.
+    QAudioSink *output() const;
+
+private:
+    void closeOutput();
+
+    std::string fileName_;
+    // The output reads its samples from here while it is open, so it is
+    // declared first and outlives the output.
+    QBuffer source_;
+    std::unique_ptr<QAudioSink> output_;
+};

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# The Debian package as a teacher gets it: built from a release build of its
+# own (the test build carries sanitizers), unpacked into a scratch root,
+# checked by the desktop's own validators, and the program started the way
+# its menu entry says, on a private X server.
+set -euo pipefail
+source_dir=$1 work=$2 cmake=$3 cpack=$4 cxx=$5
+window_title="ソラトコ  Ver3.00 R2"
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+mkdir -p "$work"
+rm -rf "$work/root" "$work/home" "$work/shots" "$work/build/_CPack_Packages" "$work"/build/*.deb
+"$cmake" -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DSORATOKO_TESTS=OFF -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
+"$cmake" --build "$work/build" --parallel 2 >/dev/null
+(cd "$work/build" && "$cpack" -G DEB >/dev/null)
+
+debs=("$work"/build/soratoko_*.deb)
+[ ${#debs[@]} -eq 1 ] || fail "expected one package, got: ${debs[*]}"
+deb=${debs[0]}
+arch=$(dpkg --print-architecture)
+[ "$(basename "$deb")" = "soratoko_3.0.0_${arch}.deb" ] || fail "package file $(basename "$deb")"
+[ "$(dpkg-deb -f "$deb" Package)" = soratoko ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Version)" = 3.0.0 ] || fail "package version"
+echo "built $(basename "$deb")"
+
+# Exactly these files, nothing of the build or the tests.
+expected="./usr/bin/soratoko
+./usr/share/applications/soratoko.desktop
+./usr/share/icons/hicolor/128x128/apps/soratoko.png
+./usr/share/icons/hicolor/32x32/apps/soratoko.png
+./usr/share/man/man1/soratoko.1
+./usr/share/metainfo/jp.soratoko.Soratoko.metainfo.xml
+./usr/share/soratoko/batu1.bmp
+./usr/share/soratoko/batu1.wav
+./usr/share/soratoko/maru1.bmp
+./usr/share/soratoko/maru1.wav
+./usr/share/soratoko/mascot.bmp"
+files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
+[ "$files" = "$expected" ] || { diff <(echo "$expected") <(echo "$files") || true; fail "file list"; }
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+for name in mascot.bmp maru1.bmp batu1.bmp maru1.wav batu1.wav; do
+  cmp "$source_dir/assets/$name" "$root/usr/share/soratoko/$name" || fail "$name differs from assets/"
+done
+for size in 32 128; do
+  got=$(identify -format '%wx%h' "$root/usr/share/icons/hicolor/${size}x${size}/apps/soratoko.png")
+  [ "$got" = "${size}x${size}" ] || fail "${size}x${size} icon is $got"
+done
+
+desktop=$root/usr/share/applications/soratoko.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/jp.soratoko.Soratoko.metainfo.xml" || fail "appstreamcli validate"
+grep -q '<launchable type="desktop-id">soratoko.desktop</launchable>' \
+  "$root/usr/share/metainfo/jp.soratoko.Soratoko.metainfo.xml" || fail "metainfo launches another entry"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/soratoko.1" 2>&1 >/dev/null)
+[ -z "$warnings" ] || fail "manual page: $warnings"
+
+# Every library the program links must come from a package it depends on;
+# every package it names must be a real one (all are installed here).
+depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/(.*)//; s/ //g')
+for package in $depends; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" \
+    || fail "Depends names $package, which is no installed package"
+done
+for library in $(objdump -p "$root/usr/bin/soratoko" | awk '/NEEDED/ {print $2}'); do
+  path=$(ldd "$root/usr/bin/soratoko" | awk -v l="$library" '$1 == l {print $3}')
+  [ -n "$path" ] || fail "$library is not found"
+  owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path") || fail "no package holds $path"
+  owner=${owner%%:*}
+  grep -qx "$owner" <<<"$depends" || fail "links $library from $owner, which Depends does not name"
+done
+echo "package: files, validators and dependencies as expected"
+
+# Start it as the menu would: Exec from the entry's Path, in a bare
+# environment holding only what a desktop session gives.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+path_line=$(sed -n 's/^Path=//p' "$desktop")
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+[ "$path_line" = /usr/share/soratoko ] || fail "Path=$path_line"
+[ "$exec_line" = soratoko ] || fail "Exec=$exec_line"
+
+mkdir -p "$work/home" "$work/shots" "$work/home/runtime"
+chmod 700 "$work/home/runtime"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+app=""
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  kill "$xvfb" 2>/dev/null
+  wait 2>/dev/null || true
+}
+trap cleanup EXIT
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=":$(cat "$work/display")"
+
+(cd "$root$path_line" && exec env -i HOME="$work/home" XDG_RUNTIME_DIR="$work/home/runtime" \
+  PATH="$root/usr/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" LANG=C.UTF-8 $exec_line) &
+app=$!
+
+top_level_named() { xwininfo -root -children | awk -v t="\"$1\": " 'index($0, t) {print $1}'; }
+window=""
+for _ in $(seq 150); do
+  window=$(top_level_named "$window_title" | head -1)
+  [ -n "$window" ] && break
+  kill -0 "$app" 2>/dev/null || fail "the program ended at its start"
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  xwininfo -root -children
+  fail "no window titled '$window_title'"
+fi
+[ "$(readlink "/proc/$app/cwd")" = "$root$path_line" ] || fail "working folder $(readlink "/proc/$app/cwd")"
+xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" || fail "WM_CLASS $(xprop -id "$window" WM_CLASS) lacks $wm_class"
+
+# The picture box's top-left corner holds the mascot at its own size.
+matched=no
+for attempt in $(seq 30); do
+  shot=$work/shots/window-$attempt.png
+  import -window "$window" "$shot"
+  convert "$shot" -crop 105x105+136+176 +repage "$work/shots/picture-box.png"
+  differing=$(compare -metric AE "$work/shots/picture-box.png" "$source_dir/assets/mascot.bmp" null: 2>&1 || true)
+  [ "$differing" = 0 ] && { matched=yes; break; }
+  sleep 0.5
+done
+[ $matched = yes ] || fail "picture box differs from mascot.bmp in $differing pixels; see $shot"
+
+boxes=$(top_level_named "ソラトコ")
+[ -z "$boxes" ] || { xwininfo -root -children; fail "an error box is open"; }
+kill -0 "$app" 2>/dev/null || fail "the program ended"
+echo "installed program started from its desktop entry with its mascot and no error box"

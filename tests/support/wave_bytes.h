@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+// Wave files built byte by byte, for sounds of every layout, sound or broken.
+struct WaveLayout {
+    quint16 coding = 1; // 1 PCM, 3 floating point, 2 ADPCM ...
+    quint16 channels = 1;
+    quint32 sampleRate = 22050;
+    quint16 bitsPerSample = 16;
+};
+
+// A chunk with its header; a body of odd length gets its padding byte.
+QByteArray waveChunk(const QByteArray &id, const QByteArray &body);
+QByteArray formatChunk(const WaveLayout &layout);
+// The long form, which names the coding in a sub-format GUID.
+QByteArray extensibleFormatChunk(const WaveLayout &layout);
+// "RIFF", the size of what follows, "WAVE", then the chunks as given.
+QByteArray riffWave(const QByteArray &chunks);
+// A plain file: format chunk, then the samples.
+QByteArray waveFile(const WaveLayout &layout, const QByteArray &samples);

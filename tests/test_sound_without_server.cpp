@@ -1,0 +1,89 @@
+#include "asset_folder.h"
+#include "program_error.h"
+#include "sound_player.h"
+
+#include <QElapsedTimer>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QTest>
+#include <memory>
+
+// The player on a machine with no sound output at all: CTest points it at a
+// sound server that does not exist and forbids it to start one. The drill
+// must go on in silence, while a bad sound file is still an error.
+class SoundWithoutServerTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init() { assets_ = std::make_unique<AssetFolder>(); }
+    void cleanup() { assets_.reset(); }
+    void goodSoundPlaysNothing_data();
+    void goodSoundPlaysNothing();
+    void badFileStillRaises_data();
+    void badFileStillRaises();
+
+private:
+    std::unique_ptr<AssetFolder> assets_;
+};
+
+void SoundWithoutServerTest::initTestCase()
+{
+    QVERIFY2(QMediaDevices::audioOutputs().isEmpty(), "this machine has a sound output after all");
+    QVERIFY(QMediaDevices::defaultAudioOutput().isNull());
+}
+
+void SoundWithoutServerTest::goodSoundPlaysNothing_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("right") << "maru1.wav";
+    QTest::newRow("wrong") << "batu1.wav";
+}
+
+void SoundWithoutServerTest::goodSoundPlaysNothing()
+{
+    QFETCH(QString, name);
+    SoundPlayer player;
+    for (int time = 0; time < 2; ++time) {
+        QElapsedTimer clock;
+        clock.start();
+        player.play(name.toStdString());
+        QVERIFY(clock.elapsed() < 200);
+        QCOMPARE(player.fileName(), name);
+        QVERIFY(!player.isOutputOpen());
+        QCOMPARE(player.outputState(), QAudio::StoppedState);
+    }
+}
+
+void SoundWithoutServerTest::badFileStillRaises_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: no such file
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << "maru1.wav" << QByteArray()
+                             << QStringLiteral("ファイル maru1.wav は開けません");
+    QTest::newRow("not a wave file") << "batu1.wav" << QByteArray("ringing noise")
+                                     << QStringLiteral("batu1.wav はWAVEファイルではありません");
+}
+
+void SoundWithoutServerTest::badFileStillRaises()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    assets_->remove(name);
+    if (!bytes.isNull())
+        assets_->write(name, bytes);
+
+    SoundPlayer player;
+    try {
+        player.play(name.toStdString());
+        QFAIL("no error raised");
+    } catch (const ProgramError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+    QCOMPARE(player.fileName(), name);
+    QVERIFY(!player.isOutputOpen());
+}
+
+QTEST_GUILESS_MAIN(SoundWithoutServerTest)
+#include "test_sound_without_server.moc"
