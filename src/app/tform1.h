@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sound_player.h"
 #include "ui_form1.h"
 
 #include <QScrollArea>
@@ -29,6 +30,10 @@ public:
     void ReturnRestingPicture();
     void RightAnswerFeedback();
     void WrongAnswerFeedback();
+    void PlaySound(const char *fileName);
+
+    // Plays the feedback sounds; never shown.
+    SoundPlayer *MediaPlayer1 = nullptr;
 
     // What the window offers the handlers and the question generator.
     int selectedKind() const;
