@@ -1,8 +1,11 @@
 #include "drill_state.h"
+#include "sound_server.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
+#include <QAudioSink>
 #include <QFile>
+#include <QPointer>
 #include <memory>
 
 namespace {
@@ -27,12 +30,18 @@ private slots:
     void revealBringsTheMascotBackButNotAtTheLastQuestion();
     void endOfQuizLeavesTheRightPictureAndARedPrompt();
     void replacedFileIsUsedFromItsNextShowing();
+    void answersPlayTheirSounds();
+    void aNewSoundStopsThePreviousOne();
 
     void missingRightPicture();
     void missingWrongPicture();
     void missingMascotAtTheNextKey();
     void missingMascotAtAReveal();
     void missingMascotAtTheQuizStart();
+    void unplayableRightSound_data();
+    void unplayableRightSound();
+    void unplayableWrongSound_data();
+    void unplayableWrongSound();
 
 private:
     void start();
@@ -247,6 +256,95 @@ void FeedbackTest::missingMascotAtTheQuizStart()
     QCOMPARE(drill().QuestionNo, 0);
     QVERIFY(drill().MascotShown); // as the window's creation left it
     QCOMPARE(fixture_.form->Edit1->text(), QString());
+}
+
+void FeedbackTest::answersPlayTheirSounds()
+{
+    TForm1 &form = *fixture_.form;
+    start();
+    QVERIFY(!form.MediaPlayer1->isOutputOpen());
+    answerRight();
+    QCOMPARE(form.MediaPlayer1->fileName(), QStringLiteral("maru1.wav"));
+    QCOMPARE(form.MediaPlayer1->outputState(), QAudio::ActiveState);
+    QTRY_COMPARE(soundStreamCount(), 1);
+    QTest::keyClick(form.Edit2, Qt::Key_Backspace);
+    answerWrong();
+    QCOMPARE(form.MediaPlayer1->fileName(), QStringLiteral("batu1.wav"));
+    QCOMPARE(form.MediaPlayer1->outputState(), QAudio::ActiveState);
+    // The output stays open after the sound has ended, until the next sound.
+    QTRY_COMPARE_WITH_TIMEOUT(form.MediaPlayer1->outputState(), QAudio::IdleState, 3000);
+    QVERIFY(form.MediaPlayer1->isOutputOpen());
+}
+
+void FeedbackTest::aNewSoundStopsThePreviousOne()
+{
+    TForm1 &form = *fixture_.form;
+    start();
+    answerWrong();
+    QPointer<QAudioSink> first = form.MediaPlayer1->output();
+    QVERIFY(first);
+    QCOMPARE(first->state(), QAudio::ActiveState);
+    QTest::keyClick(form.Edit2, Qt::Key_Return); // the same wrong answer again, at once
+    QVERIFY(first.isNull());
+    QCOMPARE(form.MediaPlayer1->outputState(), QAudio::ActiveState);
+    QTRY_COMPARE(soundStreamCount(), 1);
+}
+
+// A sound that cannot be played: the right picture is on show, nothing counts.
+void FeedbackTest::unplayableRightSound_data()
+{
+    QTest::addColumn<QByteArray>("contents"); // null: no file at all
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("ファイル maru1.wav は開けません.");
+    QTest::newRow("not a wave file") << QByteArray("just some text") << QStringLiteral("maru1.wav はWAVEファイルではありません.");
+}
+
+void FeedbackTest::unplayableRightSound()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    start();
+    fixture_.assets->remove("maru1.wav");
+    if (!contents.isNull())
+        fixture_.assets->write("maru1.wav", contents);
+    answerRight();
+    QCOMPARE(fixture_.boxes->texts(), QStringList{message});
+    fixture_.boxes->clear();
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("せいかいです！！"));
+    QCOMPARE(shown(), asset("maru1.bmp"));
+    QVERIFY(drill().MascotShown); // so the next key leaves the right picture on show
+    QCOMPARE(drill().QuestionNo, 1);
+    QCOMPARE(drill().CorrectCount, 0);
+    QVERIFY(!fixture_.form->MediaPlayer1->isOutputOpen());
+    QTest::keyClick(fixture_.form->Edit2, Qt::Key_Backspace);
+    QCOMPARE(shown(), asset("maru1.bmp"));
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("せいかいです！！"));
+}
+
+void FeedbackTest::unplayableWrongSound_data()
+{
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("missing") << QByteArray() << QStringLiteral("ファイル batu1.wav は開けません.");
+    QTest::newRow("empty") << QByteArray("") << QStringLiteral("batu1.wav は空です.");
+}
+
+void FeedbackTest::unplayableWrongSound()
+{
+    QFETCH(QByteArray, contents);
+    QFETCH(QString, message);
+    start();
+    fixture_.assets->remove("batu1.wav");
+    if (!contents.isNull())
+        fixture_.assets->write("batu1.wav", contents);
+    answerWrong();
+    QCOMPARE(fixture_.boxes->texts(), QStringList{message});
+    fixture_.boxes->clear();
+    QCOMPARE(fixture_.form->Edit6->text(), QStringLiteral("ちがうよ！"));
+    QCOMPARE(shown(), asset("batu1.bmp"));
+    QVERIFY(drill().FirstTry);
+    QVERIFY(drill().MascotShown);
+    QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("0"));
 }
 
 SORATOKO_TEST_MAIN(FeedbackTest)

@@ -37,6 +37,9 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent)
     move(kDesignedPlace);
     resize(kOuterSize);
 
+    MediaPlayer1 = new SoundPlayer(this);
+    MediaPlayer1->setObjectName(QStringLiteral("MediaPlayer1"));
+
     kindGroup_ = new QButtonGroup(this);
     const auto items = RadioGroup1->findChildren<QRadioButton *>();
     for (int kind = 0; kind < items.size(); ++kind)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "printer_setup_dialog.h"
+#include "sound_player.h"
 #include "ui_form1.h"
 #include "worksheet_printer.h"
 
@@ -32,6 +33,10 @@ public:
     void ReturnRestingPicture();
     void RightAnswerFeedback();
     void WrongAnswerFeedback();
+    void PlaySound(const char *fileName);
+
+    // Plays the feedback sounds; never shown.
+    SoundPlayer *MediaPlayer1 = nullptr;
 
     // What the window offers the handlers and the question generator.
     int selectedKind() const;

@@ -21,12 +21,21 @@ void TForm1::ReturnRestingPicture()
     Edit6->setText(qtText(texts::kTypeAnswer));
 }
 
+// The picture first: no sound plays for a picture that failed to load.
 void TForm1::RightAnswerFeedback()
 {
     loadPicture(texts::kRightPicture);
+    PlaySound(texts::kRightSound);
 }
 
 void TForm1::WrongAnswerFeedback()
 {
     loadPicture(texts::kWrongPicture);
+    PlaySound(texts::kWrongSound);
+}
+
+// The sound plays on while the window goes on; a new one cuts off the last.
+void TForm1::PlaySound(const char *fileName)
+{
+    MediaPlayer1->play(fileName);
 }

@@ -5,14 +5,22 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
+// The file header and the start of the info header, as far as the file has them.
+using BitmapHeader = std::array<char, 54>;
+
 template <typename T>
-T field(const QByteArray &bytes, int offset)
+T field(const BitmapHeader &header, std::size_t offset)
 {
-    return qFromLittleEndian<T>(bytes.constData() + offset);
+    T value{};
+    std::memcpy(&value, header.data() + offset, sizeof(T));
+    return qFromLittleEndian(value);
 }
 
 // Qt's BMP reader shows a file whose pixel rows are cut short, filling the
@@ -22,18 +30,20 @@ bool holdsAllItsPixels(const QByteArray &bytes)
     constexpr int kFileHeader = 14;
     if (bytes.size() < kFileHeader + 12 || !bytes.startsWith("BM"))
         return false;
-    const qint64 pixelOffset = field<quint32>(bytes, 10);
-    const quint32 infoSize = field<quint32>(bytes, kFileHeader);
+    BitmapHeader header{};
+    std::memcpy(header.data(), bytes.constData(), std::min<std::size_t>(header.size(), std::size_t(bytes.size())));
+    const qint64 pixelOffset = field<quint32>(header, 10);
+    const quint32 infoSize = field<quint32>(header, kFileHeader);
     qint64 width = 0, height = 0, bitsPerPixel = 0, compression = 0;
     if (infoSize == 12) {
-        width = field<quint16>(bytes, 18);
-        height = field<quint16>(bytes, 20);
-        bitsPerPixel = field<quint16>(bytes, 24);
+        width = field<quint16>(header, 18);
+        height = field<quint16>(header, 20);
+        bitsPerPixel = field<quint16>(header, 24);
     } else if (infoSize >= 40 && bytes.size() >= kFileHeader + 40) {
-        width = field<qint32>(bytes, 18);
-        height = std::llabs(field<qint32>(bytes, 22));
-        bitsPerPixel = field<quint16>(bytes, 28);
-        compression = field<quint32>(bytes, 30);
+        width = field<qint32>(header, 18);
+        height = std::llabs(field<qint32>(header, 22));
+        bitsPerPixel = field<quint16>(header, 28);
+        compression = field<quint32>(header, 30);
     } else {
         return false;
     }
