@@ -36,9 +36,14 @@ bare_rss=$(field peak_rss_kb < "$work/bare" | median)
 frame_ratio=$(ratio "$program_frame" "$bare_frame")
 rss_ratio=$(ratio "$program_rss" "$bare_rss")
 
-# 2. Answer latency on the real window, sounds included where a sound server runs.
+# 2. Answer latency on the real window, with its sounds on a private sound server.
 echo "answer latency: 1000 answers" >&2
-latency=$("$build/bench/answer_latency" "$root/assets" 1000 2>/dev/null | tail -1)
+sound=$work/sound
+"$root/tests/services/sound_server_start.sh" "$sound" >/dev/null
+latency=$(PULSE_SERVER=unix:$sound/native PULSE_COOKIE=$sound/client-cookie \
+  PULSE_CLIENTCONFIG=$root/tests/services/client.conf \
+  "$build/bench/answer_latency" "$root/assets" 1000 2>/dev/null | tail -1)
+"$root/tests/services/sound_server_stop.sh" "$sound" >/dev/null
 p99=$(echo "$latency" | field p99_ms)
 median_latency=$(echo "$latency" | field median_ms)
 frame_share=$(ratio "$p99" 16.7)

@@ -2,21 +2,31 @@
 #include "test_main.h"
 #include "window_fixture.h"
 
+#include <QAudioSink>
 #include <QFile>
+#include <unistd.h>
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes(); // the sanitizer's runtime
+#endif
 #include <QKeyEvent>
 #include <QRadioButton>
-#include <unistd.h>
 
 namespace {
 
-// Resident memory of this process, from the kernel's own count.
-qint64 residentBytes()
+// The memory the program holds. Under AddressSanitizer the resident size
+// mostly follows the sanitizer's own quarantine and caches, so its count of
+// live heap bytes is taken instead.
+qint64 heldBytes()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
+#else
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (!statm.open(QIODevice::ReadOnly))
         return -1;
     const QList<QByteArray> fields = statm.readAll().split(' ');
     return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
+#endif
 }
 
 } // namespace
@@ -67,12 +77,18 @@ void SoakTest::tenThousandAnswersAndFiveHundredStarts()
             QTest::mouseClick(form.Button3, Qt::LeftButton);
         QApplication::processEvents();
         if (count == kWarmUp)
-            afterWarmUp = residentBytes();
+            afterWarmUp = heldBytes();
+        if (count % kWarmUp == 0)
+            qInfo("after %d answers: %lld kB held", count, heldBytes() / 1024);
     }
-    const qint64 atEnd = residentBytes();
-    qInfo("resident memory after warm-up %lld kB, at the end %lld kB", afterWarmUp / 1024, atEnd / 1024);
+    const qint64 atEnd = heldBytes();
+    QVERIFY(afterWarmUp > 0);
+    qInfo("memory held after warm-up %lld kB, at the end %lld kB", afterWarmUp / 1024, atEnd / 1024);
     QCOMPARE(starts, kAnswers / kAnswersPerQuiz);
     QVERIFY(fixture_.boxes->seen().isEmpty());
+    // Nothing piles up: one picture on show and at most one sound output.
+    QVERIFY(form.MediaPlayer1->isOutputOpen());
+    QCOMPARE(form.findChildren<QAudioSink *>().size() + (form.MediaPlayer1->output() && !form.MediaPlayer1->output()->parent() ? 1 : 0), 1);
     QVERIFY2(atEnd - afterWarmUp <= kAllowedGrowth,
              qPrintable(QStringLiteral("grew by %1 kB").arg((atEnd - afterWarmUp) / 1024)));
 }
