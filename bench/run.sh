@@ -3,7 +3,7 @@
 # measured in this run. Nothing here fails: the table says which goals are met.
 #   bench/run.sh BUILD_FOLDER
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${SORATOKO_BENCH_RUNS:-9}
 work=$(mktemp -d)

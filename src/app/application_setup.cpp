@@ -32,6 +32,9 @@ void setUpApplication(QApplication &application)
     // Pixel sizes, not points: the screen's DPI must not change the window.
     QFont windowFont(QStringLiteral("ＭＳ ゴシック"));
     windowFont.setPixelSize(13);
+    // IPAGothic has every character the program shows; without merging Qt
+    // skips its search for fallback faces, which cost a sixth of start-up.
+    windowFont.setStyleStrategy(QFont::NoFontMerging);
     QApplication::setFont(windowFont);
 
     // Standard buttons of message and input boxes in Japanese.
