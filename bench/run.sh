@@ -40,7 +40,7 @@ rss_ratio=$(ratio "$program_rss" "$bare_rss")
 echo "answer latency: 1000 answers" >&2
 sound=$work/sound
 "$root/tests/services/sound_server_start.sh" "$sound" >/dev/null
-latency=$(PULSE_SERVER=unix:$sound/native PULSE_COOKIE=$sound/client-cookie \
+latency=$(SORATOKO_MODULE_DIR=$build PULSE_SERVER=unix:$sound/native PULSE_COOKIE=$sound/client-cookie \
   PULSE_CLIENTCONFIG=$root/tests/services/client.conf \
   "$build/bench/answer_latency" "$root/assets" 1000 2>/dev/null | tail -1)
 "$root/tests/services/sound_server_stop.sh" "$sound" >/dev/null

@@ -27,6 +27,8 @@ echo "built $(basename "$deb")"
 
 # Exactly these files, nothing of the build or the tests.
 expected="./usr/bin/soratoko
+./usr/lib/soratoko/libsoratoko_print.so
+./usr/lib/soratoko/libsoratoko_sound.so
 ./usr/share/applications/soratoko.desktop
 ./usr/share/icons/hicolor/128x128/apps/soratoko.png
 ./usr/share/icons/hicolor/32x32/apps/soratoko.png
@@ -65,12 +67,20 @@ for package in $depends; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" \
     || fail "Depends names $package, which is no installed package"
 done
-for library in $(objdump -p "$root/usr/bin/soratoko" | awk '/NEEDED/ {print $2}'); do
-  path=$(ldd "$root/usr/bin/soratoko" | awk -v l="$library" '$1 == l {print $3}')
-  [ -n "$path" ] || fail "$library is not found"
-  owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path") || fail "no package holds $path"
-  owner=${owner%%:*}
-  grep -qx "$owner" <<<"$depends" || fail "links $library from $owner, which Depends does not name"
+binaries=("$root/usr/bin/soratoko" "$root"/usr/lib/soratoko/*.so)
+for binary in "${binaries[@]}"; do
+  for library in $(objdump -p "$binary" | awk '/NEEDED/ {print $2}'); do
+    path=$(ldd "$binary" | awk -v l="$library" '$1 == l {print $3}')
+    [ -n "$path" ] || fail "$(basename "$binary"): $library is not found"
+    owner=$(dpkg -S "$(readlink -f "$path")" 2>/dev/null || dpkg -S "$path") || fail "no package holds $path"
+    owner=${owner%%:*}
+    grep -qx "$owner" <<<"$depends" || fail "$(basename "$binary") links $library from $owner, which Depends does not name"
+  done
+done
+# Start-up stays free of what only sounds and printing need.
+needed=$(objdump -p "$root/usr/bin/soratoko" | awk '/NEEDED/ {print $2}')
+for library in libQt6Multimedia libQt6PrintSupport libcups; do
+  if grep -q "^$library" <<<"$needed"; then fail "the program itself links $library"; fi
 done
 echo "package: files, validators and dependencies as expected"
 
@@ -114,6 +124,15 @@ if [ -z "$window" ]; then
   fail "no window titled '$window_title'"
 fi
 [ "$(readlink "/proc/$app/cwd")" = "$root$path_line" ] || fail "working folder $(readlink "/proc/$app/cwd")"
+# Both modules are loaded from the package right after the first frame.
+for module in libsoratoko_sound.so libsoratoko_print.so; do
+  loaded=no
+  for _ in $(seq 50); do
+    grep -q "$root/usr/lib/soratoko/$module" "/proc/$app/maps" && { loaded=yes; break; }
+    sleep 0.1
+  done
+  [ $loaded = yes ] || fail "$module was not loaded from the package"
+done
 xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" || fail "WM_CLASS $(xprop -id "$window" WM_CLASS) lacks $wm_class"
 
 # The picture box's top-left corner holds the mascot at its own size.

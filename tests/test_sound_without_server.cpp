@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QAudioDevice>
 #include <QMediaDevices>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -21,6 +22,7 @@ private slots:
     void goodSoundPlaysNothing();
     void badFileStillRaises_data();
     void badFileStillRaises();
+    void missingModuleRaises();
 
 private:
     std::unique_ptr<AssetFolder> assets_;
@@ -83,6 +85,28 @@ void SoundWithoutServerTest::badFileStillRaises()
     }
     QCOMPARE(player.fileName(), name);
     QVERIFY(!player.isOutputOpen());
+}
+
+// Without its sound module the player says so, in words, and nothing crashes;
+// the test's own folder and ../lib/soratoko beside it hold no module either.
+void SoundWithoutServerTest::missingModuleRaises()
+{
+    QTemporaryDir empty;
+    QVERIFY(empty.isValid());
+    const QByteArray modules = qgetenv("SORATOKO_MODULE_DIR");
+    qputenv("SORATOKO_MODULE_DIR", empty.path().toLocal8Bit());
+    SoundPlayer player;
+    QString raised;
+    try {
+        player.play("maru1.wav");
+    } catch (const ProgramError &error) {
+        raised = QString::fromUtf8(error.what());
+    }
+    qputenv("SORATOKO_MODULE_DIR", modules);
+    QCOMPARE(raised, QStringLiteral("音を鳴らす部品（libsoratoko_sound.so）が見つかりません"));
+    QCOMPARE(player.fileName(), QStringLiteral("maru1.wav"));
+    QVERIFY(!player.isOutputOpen());
+    QCOMPARE(player.outputState(), QAudio::StoppedState);
 }
 
 QTEST_GUILESS_MAIN(SoundWithoutServerTest)

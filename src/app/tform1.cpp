@@ -4,6 +4,7 @@
 #include "error_box.h"
 #include "make_question.h"
 #include "picture_loader.h"
+#include "program_error.h"
 #include "program_texts.h"
 #include "qt_text.h"
 #include "tool_tip_style.h"
@@ -69,6 +70,8 @@ void TForm1::connectHandlers()
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { runHandlerOf(&TForm1::CheckBox2Click); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::BitBtn1Click); });
     Edit2->installEventFilter(this);
+    // Its first paint tells when the first frame is out.
+    ClientArea->installEventFilter(this);
     // Only a move of the selection to another item starts a quiz.
     connect(kindGroup_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
@@ -157,6 +160,17 @@ void TForm1::showEvent(QShowEvent *event)
     QScrollArea::showEvent(event);
     if (!outerSizeApplied_)
         QTimer::singleShot(0, this, &TForm1::applyOuterSize);
+}
+
+// Loads the sound and print modules ahead of their first use, quietly: a
+// missing module is told when it is used.
+void TForm1::prepareDevices()
+{
+    MediaPlayer1->prepare();
+    try {
+        printDevice();
+    } catch (const ProgramError &) {
+    }
 }
 
 // The designed size includes the frame, whose width a window manager tells

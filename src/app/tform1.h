@@ -1,11 +1,11 @@
 #pragma once
 
-#include "printer_setup_dialog.h"
+#include "print_device.h"
 #include "sound_player.h"
 #include "ui_form1.h"
-#include "worksheet_printer.h"
 
 #include <QScrollArea>
+#include <memory>
 
 class QButtonGroup;
 
@@ -54,6 +54,8 @@ private:
     void connectHandlers();
     void runHandlerOf(void (TForm1::*handler)());
     void applyOuterSize();
+    void prepareDevices();
+    PrintDevice &printDevice();
     void CheckAnswer();
     void EndQuiz();
     void ComputeRate();
@@ -61,10 +63,12 @@ private:
     QButtonGroup *kindGroup_ = nullptr;
     bool outerSizeApplied_ = false;
     int frameAttempts_ = 0;
+    bool devicesScheduled_ = false;
 
-    // The printer in use for worksheets, and the print button's setup dialog for it.
-    WorksheetPrinter printer_;
-    PrinterSetupDialog PrinterSetupDialog1{printer_};
+    // The printer in use for worksheets and the print button's setup dialog
+    // for it, from the print module, at the first print or right after the
+    // first frame.
+    std::unique_ptr<PrintDevice> printer_;
 };
 
 // The one main window, reachable program-wide; set when it is created.

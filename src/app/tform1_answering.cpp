@@ -13,16 +13,25 @@
 
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
 constexpr QColor kRed(255, 0, 0);
 constexpr std::int32_t kMostQuestions = 100;
+// After the first paint the frame still has to reach the display server.
+constexpr int kDevicesDelay = 50;
 
 } // namespace
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    // The modules load right after the first frame, which they would only
+    // delay, and before the first answer or print, which they would.
+    if (watched == ClientArea && event->type() == QEvent::Paint && !devicesScheduled_) {
+        devicesScheduled_ = true;
+        QTimer::singleShot(kDevicesDelay, this, &TForm1::prepareDevices);
+    }
     if (watched != Edit2 || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return QScrollArea::eventFilter(watched, event);
 

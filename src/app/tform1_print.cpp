@@ -2,7 +2,9 @@
 
 #include "drill_state.h"
 #include "make_question.h"
+#include "module_loader.h"
 #include "print_gates.h"
+#include "program_error.h"
 #include "program_texts.h"
 #include "qt_text.h"
 #include "random_source.h"
@@ -22,7 +24,31 @@ SheetBuffer drawSheetQuestions()
     return buffer;
 }
 
+// A print run held open on the print device for as long as it lives.
+class PrintRun {
+public:
+    explicit PrintRun(PrintDevice &device) : device_(device) { device_.beginRun(); }
+    ~PrintRun() { device_.endRun(); }
+    PrintRun(const PrintRun &) = delete;
+    PrintRun &operator=(const PrintRun &) = delete;
+
+private:
+    PrintDevice &device_;
+};
+
 } // namespace
+
+PrintDevice &TForm1::printDevice()
+{
+    if (!printer_) {
+        const auto factory = reinterpret_cast<PrintDeviceFactory>(
+            resolveModuleFunction(QStringLiteral("soratoko_print"), kPrintDeviceFactory));
+        if (!factory)
+            throw ProgramError("印刷する部品（libsoratoko_print.so）が見つかりません");
+        printer_.reset(factory());
+    }
+    return *printer_;
+}
 
 // Prints a question sheet and an answer sheet for every ten questions of the
 // quiz, then starts a new quiz. An error leaves Printing on and the message
@@ -35,17 +61,18 @@ void TForm1::BitBtn1Click()
         state.Printing = true;
         // The whole run draws from this one seed; MakeQuestion does not reseed while printing.
         randomSource().reseedFromClock();
-        const WorksheetPrinter::Run run(printer_);
+        PrintDevice &printer = printDevice();
+        const PrintRun run(printer);
         Edit6->setText(qtText(texts::kPrinting));
-        PrinterSetupDialog1.Execute(this);
+        printer.setup(this);
 
         std::int32_t questionCounter = 1;
         do {
-            const QSize area = printer_.printableArea();
+            const QSize area = printer.printableArea();
             const PageGeometry page = PageGeometry::ofPrintableArea(area.width(), area.height());
             const SheetBuffer buffer = drawSheetQuestions();
             for (const SheetKind kind : {SheetKind::Question, SheetKind::Answer}) {
-                printer_.printSheet([&](SheetCanvas &canvas) {
+                printer.printSheet([&](SheetCanvas &canvas) {
                     drawSheet(canvas, page, buffer, kind, state.QuestionTotal, questionCounter);
                 });
             }

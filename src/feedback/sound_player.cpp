@@ -1,61 +1,47 @@
 #include "sound_player.h"
 
+#include "module_loader.h"
+#include "program_error.h"
+#include "sound_output.h"
 #include "wav_reader.h"
-
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QMediaDevices>
 
 namespace {
 
-QAudioFormat formatOf(const WavSound &sound)
+const QString kSoundModule = QStringLiteral("soratoko_sound");
+
+std::unique_ptr<SoundOutput> createOutput()
 {
-    QAudioFormat format;
-    format.setSampleRate(sound.sampleRate);
-    format.setChannelCount(sound.channels);
-    format.setSampleFormat(sound.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-    return format;
+    const auto factory =
+        reinterpret_cast<SoundOutputFactory>(resolveModuleFunction(kSoundModule, kSoundOutputFactory));
+    return std::unique_ptr<SoundOutput>(factory ? factory() : nullptr);
 }
 
 } // namespace
 
 SoundPlayer::SoundPlayer(QObject *parent) : QObject(parent) {}
 
-SoundPlayer::~SoundPlayer()
+SoundPlayer::~SoundPlayer() = default;
+
+void SoundPlayer::prepare()
 {
-    closeOutput();
+    if (!output_)
+        output_ = createOutput();
 }
 
 void SoundPlayer::play(const std::string &fileName)
 {
     fileName_ = fileName;
-    closeOutput();
+    if (output_)
+        output_->close();
     const WavSound sound = readWavFile(fileName);
 
-    // Looked up at every sound, so that a newly chosen output, or an audio
-    // server that came back, serves from the next sound on. Without any
-    // output there is nothing to play on, and the drill goes on in silence.
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
-        return;
-
-    source_.setData(sound.samples.data(), static_cast<qsizetype>(sound.samples.size()));
-    source_.open(QIODevice::ReadOnly);
-    output_ = std::make_unique<QAudioSink>(device, formatOf(sound));
-    output_->start(&source_);
-    // An output that fails at once has no server or device behind it.
-    if (output_->error() != QAudio::NoError)
-        closeOutput();
-}
-
-void SoundPlayer::closeOutput()
-{
-    if (output_) {
-        output_->stop();
-        output_.reset();
-    }
-    source_.close();
+    prepare();
+    if (!output_)
+        throw ProgramError("音を鳴らす部品（libsoratoko_sound.so）が見つかりません");
+    // Without any output there is nothing to play on, and the drill goes on
+    // in silence.
+    output_->start(sound.samples.data(), sound.samples.size(),
+                   sound.sampleRate, sound.channels, sound.bitsPerSample);
 }
 
 QString SoundPlayer::fileName() const
@@ -65,7 +51,7 @@ QString SoundPlayer::fileName() const
 
 bool SoundPlayer::isOutputOpen() const
 {
-    return output_ != nullptr;
+    return output_ && output_->isOpen();
 }
 
 QAudio::State SoundPlayer::outputState() const
@@ -75,5 +61,5 @@ QAudio::State SoundPlayer::outputState() const
 
 QAudioSink *SoundPlayer::output() const
 {
-    return output_.get();
+    return output_ ? output_->sink() : nullptr;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QAudio>
-#include <QBuffer>
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <string>
 
 class QAudioSink;
+class SoundOutput;
 
 // The window's sound player. It keeps the name of the last sound file and at
 // most one open output, which stays open after its sound has ended until the
@@ -23,7 +23,12 @@ public:
     // file afresh and starts playing it, returning without waiting. A file
     // that cannot be played raises a ProgramError and leaves no output open.
     // A machine with no sound output plays nothing and raises nothing.
+    // Without the sound module it raises a ProgramError saying so.
     void play(const std::string &fileName);
+
+    // Loads the sound module ahead of the first sound, quietly; a missing
+    // module is told at the first sound.
+    void prepare();
 
     QString fileName() const;
     bool isOutputOpen() const;
@@ -33,11 +38,7 @@ public:
     QAudioSink *output() const;
 
 private:
-    void closeOutput();
-
     std::string fileName_;
-    // The output reads its samples from here while it is open, so it is
-    // declared first and outlives the output.
-    QBuffer source_;
-    std::unique_ptr<QAudioSink> output_;
+    // Comes from the sound module, at the first sound or at prepare().
+    std::unique_ptr<SoundOutput> output_;
 };
