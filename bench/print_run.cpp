@@ -7,7 +7,7 @@
 //            the moment the handler goes on to start the new quiz; the time
 //            the print dialog stood waiting for its OK is taken out, as it
 //            is the user's, not the program's.
-//   spooler: until CUPS reports all 20 jobs completed.
+//   spooler: until CUPS reports all 20 jobs completed, less the same wait.
 // The question count is set through the real input box of CheckBox1, which
 // also skips the information box.
 //
@@ -245,7 +245,7 @@ int main(int argc, char *argv[])
 
     const qint64 dialogWait = teacher.dialogOk - teacher.dialogSeen;
     const double program = ms(lastHanded - teacher.confirmed - dialogWait);
-    const double spooler = ms(spoolerEnd - teacher.confirmed);
+    const double spooler = ms(spoolerEnd - teacher.confirmed - dialogWait);
     std::printf("jobs=%d program_ms=%.1f spooler_ms=%.1f share=%.3f handed_at_end=%d pdfs_with_text=%d printer=%s\n",
                 spooled.completed, program, spooler, program / spooler, handed.all, readable,
                 qPrintable(teacher.printer));

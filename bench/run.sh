@@ -66,8 +66,8 @@ if "$root/tests/services/print_spooler_start.sh" "$spooler" >"$work/spooler.log"
       "$(cat "$spooler/root")" >>"$work/print" 2>>"$work/print.err" || true
   done
   "$root/tests/services/print_spooler_stop.sh" "$spooler" >/dev/null 2>&1 || true
-  grep -E '^(jobs|to_dialog)' "$work/print" | sed 's/^/  /' >&2
-  middle=$(grep '^jobs=20 ' "$work/print" | sort -t= -k5 -n | awk '{ line[NR] = $0 } END { if (NR) print line[int((NR + 1) / 2)] }')
+  sed -n 's/^\(jobs\|to_dialog\)/  &/p' "$work/print" >&2
+  middle=$(sed -n '/^jobs=20 /p' "$work/print" | sort -t= -k5 -n | awk '{ line[NR] = $0 } END { if (NR) print line[int((NR + 1) / 2)] }')
   if [ -n "$middle" ]; then
     print_share=$(echo "$middle" | field share)
     print_row=("$(echo "$middle" | field program_ms) / $(echo "$middle" | field spooler_ms) ms" \
