@@ -8,7 +8,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${SORATOKO_BENCH_RUNS:-9}
 work=$(mktemp -d)
 pids=()
-cleanup() { for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done; rm -rf "$work"; }
+spooler=$work/print-spooler
+cleanup() {
+  [ -f "$spooler/pid" ] && "$root/tests/services/print_spooler_stop.sh" "$spooler" >/dev/null 2>&1
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
 trap cleanup EXIT
 
 display=":$((400 + RANDOM % 200))"
@@ -48,7 +53,36 @@ p99=$(echo "$latency" | field p99_ms)
 median_latency=$(echo "$latency" | field median_ms)
 frame_share=$(ratio "$p99" 16.7)
 
+# 3. Print run: 100 questions, 20 jobs, through a private CUPS server with a PDF
+# queue (needs root, as for the print tests). The run with the median share counts.
+print_runs=${SORATOKO_BENCH_PRINT_RUNS:-3}
+echo "print run: $print_runs runs of 20 jobs" >&2
+print_row=("not measured" "-" "not run")
+if "$root/tests/services/print_spooler_start.sh" "$spooler" >"$work/spooler.log" 2>&1; then
+  : > "$work/print"
+  for _ in $(seq "$print_runs"); do
+    # The spooler's home, as in the tests; LPDEST or PRINTER would pick another printer.
+    env -u LPDEST -u PRINTER HOME="$spooler/home" "$build/bench/print_run_bench" "$root/assets" \
+      "$(cat "$spooler/root")" >>"$work/print" 2>>"$work/print.err" || true
+  done
+  "$root/tests/services/print_spooler_stop.sh" "$spooler" >/dev/null 2>&1 || true
+  sed -n 's/^\(jobs\|to_dialog\)/  &/p' "$work/print" >&2
+  middle=$(sed -n '/^jobs=20 /p' "$work/print" | sort -t= -k5 -n | awk '{ line[NR] = $0 } END { if (NR) print line[int((NR + 1) / 2)] }')
+  if [ -n "$middle" ]; then
+    print_share=$(echo "$middle" | field share)
+    print_row=("$(echo "$middle" | field program_ms) / $(echo "$middle" | field spooler_ms) ms" \
+      "$print_share (<= 0.10)" "$(verdict "$print_share" 0.10)")
+  else
+    print_row=("no run went through" "-" "not run")
+    sed 's/^/  /' "$work/print.err" | tail -5 >&2
+  fi
+else
+  print_row=("no print spooler" "-" "not run")
+  sed 's/^/  /' "$work/spooler.log" >&2
+fi
+
 printf '\n%-34s %-28s %-22s %s\n' "benchmark" "measured" "ratio (goal)" "goal"
 printf '%-34s %-28s %-22s %s\n' "first frame: program / bare Qt" "${program_frame} / ${bare_frame} ms" "$frame_ratio (<= 1.15)" "$(verdict "$frame_ratio" 1.15)"
 printf '%-34s %-28s %-22s %s\n' "peak memory: program / bare Qt" "${program_rss} / ${bare_rss} kB" "$rss_ratio (<= 1.30)" "$(verdict "$rss_ratio" 1.30)"
 printf '%-34s %-28s %-22s %s\n' "answer p99 / one 60 Hz frame" "${p99} / 16.7 ms (median ${median_latency})" "$frame_share (< 1.00)" "$(verdict "$frame_share" 0.999)"
+printf '%-34s %-28s %-22s %s\n' "print run: program / spooler" "${print_row[0]}" "${print_row[1]}" "${print_row[2]}"

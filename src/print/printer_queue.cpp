@@ -12,16 +12,20 @@
 namespace {
 
 #ifdef SORATOKO_WITH_CUPS
-// Qt does not tell whether a queue rejects jobs; CUPS does.
-bool queueAcceptsJobs(const QString &printerName)
+// One question to CUPS: whether the queue exists, is stopped, or rejects jobs
+// (Qt cannot tell the last). Qt's own printer information would fetch and
+// parse the printer's whole driver file for every sheet.
+bool queueTakesJobs(const QString &printerName)
 {
     cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, printerName.toUtf8().constData(), nullptr);
     if (!dest)
         return false;
     const char *accepting = cupsGetOption("printer-is-accepting-jobs", dest->num_options, dest->options);
-    const bool accepts = !accepting || std::strcmp(accepting, "true") == 0;
+    const char *state = cupsGetOption("printer-state", dest->num_options, dest->options);
+    constexpr const char *kStopped = "5";
+    const bool takes = (!accepting || std::strcmp(accepting, "true") == 0) && !(state && std::strcmp(state, kStopped) == 0);
     cupsFreeDests(1, dest);
-    return accepts;
+    return takes;
 }
 #endif
 
@@ -31,12 +35,10 @@ bool printerTakesJobs(const QString &printerName)
 {
     if (printerName.isEmpty())
         return false;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
-    if (info.isNull() || info.state() == QPrinter::Error)
-        return false;
 #ifdef SORATOKO_WITH_CUPS
-    return queueAcceptsJobs(printerName);
+    return queueTakesJobs(printerName);
 #else
-    return true;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+    return !info.isNull() && info.state() != QPrinter::Error;
 #endif
 }

@@ -13,7 +13,9 @@ PrinterSetupDialog::PrinterSetupDialog(WorksheetPrinter &printer) : printer_(pri
 bool PrinterSetupDialog::Execute(QWidget *owner)
 {
     // Until a printer is chosen the dialog opens on the default printer.
-    if (QPrinterInfo::availablePrinters().isEmpty() || (!printer_.chosen() && QPrinterInfo::defaultPrinter().isNull()))
+    // Names only: full printer information would read every printer's driver file.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()
+        || (!printer_.chosen() && QPrinterInfo::defaultPrinterName().isEmpty()))
         throw ProgramError(texts::kNoDefaultPrinter);
 
     std::unique_ptr<QPrinter> scratch = printer_.scratchCopy();
