@@ -62,7 +62,7 @@ if "$root/tests/services/print_spooler_start.sh" "$spooler" >"$work/spooler.log"
   : > "$work/print"
   for _ in $(seq "$print_runs"); do
     # The spooler's home, as in the tests; LPDEST or PRINTER would pick another printer.
-    env -u LPDEST -u PRINTER HOME="$spooler/home" "$build/bench/print_run_bench" "$root/assets" \
+    env -u LPDEST -u PRINTER HOME="$spooler/home" SORATOKO_MODULE_DIR="$build" "$build/bench/print_run_bench" "$root/assets" \
       "$(cat "$spooler/root")" >>"$work/print" 2>>"$work/print.err" || true
   done
   "$root/tests/services/print_spooler_stop.sh" "$spooler" >/dev/null 2>&1 || true

@@ -72,6 +72,8 @@ void TForm1::connectHandlers()
     Edit2->installEventFilter(this);
     // Its first paint tells when the first frame is out.
     ClientArea->installEventFilter(this);
+    devicesTimer_.setSingleShot(true);
+    connect(&devicesTimer_, &QTimer::timeout, this, &TForm1::prepareDevices);
     // Only a move of the selection to another item starts a quiz.
     connect(kindGroup_, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)

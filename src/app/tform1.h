@@ -5,6 +5,7 @@
 #include "ui_form1.h"
 
 #include <QScrollArea>
+#include <QTimer>
 #include <memory>
 
 class QButtonGroup;
@@ -64,6 +65,8 @@ private:
     bool outerSizeApplied_ = false;
     int frameAttempts_ = 0;
     bool devicesScheduled_ = false;
+    // A member, not a single shot: it must not fire into a window being destroyed.
+    QTimer devicesTimer_;
 
     // The printer in use for worksheets and the print button's setup dialog
     // for it, from the print module, at the first print or right after the

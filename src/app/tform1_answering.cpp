@@ -30,7 +30,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // delay, and before the first answer or print, which they would.
     if (watched == ClientArea && event->type() == QEvent::Paint && !devicesScheduled_) {
         devicesScheduled_ = true;
-        QTimer::singleShot(kDevicesDelay, this, &TForm1::prepareDevices);
+        devicesTimer_.start(kDevicesDelay);
     }
     if (watched != Edit2 || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
         return QScrollArea::eventFilter(watched, event);
