@@ -10,6 +10,7 @@
 #include "tool_tip_style.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTimer>
@@ -25,6 +26,8 @@ constexpr QColor kTeal(0, 128, 128);
 constexpr int kBlankPictureSize = 81;
 constexpr int kHintDurationMs = 2500;
 constexpr int kFrameAttempts = 25;
+// After the first paint the frame still has to reach the display server.
+constexpr int kDevicesDelay = 50;
 
 } // namespace
 
@@ -162,6 +165,20 @@ void TForm1::showEvent(QShowEvent *event)
     QScrollArea::showEvent(event);
     if (!outerSizeApplied_)
         QTimer::singleShot(0, this, &TForm1::applyOuterSize);
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // The modules load right after the first frame, which they would only
+    // delay, and before the first answer or print, which they would.
+    if (watched == ClientArea && event->type() == QEvent::Paint && !devicesScheduled_) {
+        devicesScheduled_ = true;
+        devicesTimer_.start(kDevicesDelay);
+    }
+    if (watched == Edit2 && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+        answerBoxKey(static_cast<QKeyEvent *>(event));
+    // Nothing is taken away: every key goes on to the answer box.
+    return QScrollArea::eventFilter(watched, event);
 }
 
 // Loads the sound and print modules ahead of their first use, quietly: a

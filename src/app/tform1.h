@@ -9,6 +9,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QKeyEvent;
 
 // The main window. Its controls come from the Designer form under their
 // designer names; its handlers move values between them and the drill.
@@ -57,6 +58,7 @@ private:
     void applyOuterSize();
     void prepareDevices();
     PrintDevice &printDevice();
+    void answerBoxKey(const QKeyEvent *keyEvent);
     void CheckAnswer();
     void EndQuiz();
     void ComputeRate();

@@ -13,43 +13,29 @@
 
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QTimer>
 
 namespace {
 
 constexpr QColor kRed(255, 0, 0);
 constexpr std::int32_t kMostQuestions = 100;
-// After the first paint the frame still has to reach the display server.
-constexpr int kDevicesDelay = 50;
 
 } // namespace
 
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+void TForm1::answerBoxKey(const QKeyEvent *keyEvent)
 {
-    // The modules load right after the first frame, which they would only
-    // delay, and before the first answer or print, which they would.
-    if (watched == ClientArea && event->type() == QEvent::Paint && !devicesScheduled_) {
-        devicesScheduled_ = true;
-        devicesTimer_.start(kDevicesDelay);
-    }
-    if (watched != Edit2 || (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease))
-        return QScrollArea::eventFilter(watched, event);
-
-    const auto *keyEvent = static_cast<QKeyEvent *>(event);
     // Tab moves the focus and is no key of the answer box.
     if (keyEvent->key() == Qt::Key_Tab || keyEvent->key() == Qt::Key_Backtab)
-        return false;
+        return;
     const bool enter = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
     const int key = enter ? kEnterKey : keyEvent->key();
     const Qt::KeyboardModifiers shift = keyEvent->modifiers();
-    if (event->type() == QEvent::KeyPress) {
+    if (keyEvent->type() == QEvent::KeyPress) {
         runHandler(this, [=, this] { Edit2KeyDown(key, shift); });
     } else if (!keyEvent->isAutoRepeat()) {
         // X11 sends a held key as press and release pairs marked auto-repeat;
         // only the real release opens the gate.
         runHandler(this, [=, this] { Edit2KeyUp(key, shift); });
     }
-    return false; // the key always goes on to the box
 }
 
 void TForm1::Edit2KeyDown(int key, Qt::KeyboardModifiers)

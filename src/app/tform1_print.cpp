@@ -44,7 +44,7 @@ PrintDevice &TForm1::printDevice()
         const auto factory = reinterpret_cast<PrintDeviceFactory>(
             resolveModuleFunction(QStringLiteral("soratoko_print"), kPrintDeviceFactory));
         if (!factory)
-            throw ProgramError("印刷する部品（libsoratoko_print.so）が見つかりません");
+            throw ProgramError(texts::kPrintModuleMissing);
         printer_.reset(factory());
     }
     return *printer_;

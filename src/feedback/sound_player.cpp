@@ -2,6 +2,7 @@
 
 #include "module_loader.h"
 #include "program_error.h"
+#include "program_texts.h"
 #include "sound_output.h"
 #include "wav_reader.h"
 
@@ -37,7 +38,7 @@ void SoundPlayer::play(const std::string &fileName)
 
     prepare();
     if (!output_)
-        throw ProgramError("音を鳴らす部品（libsoratoko_sound.so）が見つかりません");
+        throw ProgramError(texts::kSoundModuleMissing);
     // Without any output there is nothing to play on, and the drill goes on
     // in silence.
     output_->start(sound.samples.data(), sound.samples.size(),
