@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Answer latency on the real window: answers typed with real key events,
 // right and wrong in turn, with the pictures and sounds of feedback read
 // afresh as the program does. Measures the time from the Enter key event to

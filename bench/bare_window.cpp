@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The baseline for start-up: a bare Qt Widgets window with one label, set up
 // the way the drill sets Qt up (no high-DPI scaling, pixel-sized font).
 #include <QApplication>

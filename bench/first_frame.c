@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 /* Starts a program on the X display and reports, observed from outside, when
  * its first top-level window first shows content (the first damage to a
  * mapped window at least MIN_SIDE pixels on each side), and the program's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Print run on the real window: 100 questions, so 20 one-page jobs, through
 // a CUPS server with a PDF queue. The boxes and the print dialog are answered
 // by a timer watching the active modal widget, as a teacher would click them.

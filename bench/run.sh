@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Soratoko developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the benchmarks against a release build and prints a table of ratios
 # measured in this run. Nothing here fails: the table says which goals are met.
 #   bench/run.sh BUILD_FOLDER

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Soratoko developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package as a teacher gets it: built from a release build of its
 # own (the test build carries sanitizers), unpacked into a scratch root,
 # checked by the desktop's own validators, and the program started the way

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "number_text.h"
 #include "drawable_numbers.h"
 #include "question_kinds.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "question_draw.h"
 #include "scripted_random.h"
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Soratoko developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program on a real X server: the window manager sees the caption exactly
 # as designed, the window sits at its place with its size, and the start
 # button has the focus.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Soratoko developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Keeps the Windows build possible without a Windows machine: the version
 # and icon resource compiles with mingw-w64's windres and says what it should,
 # and the drill code, which holds no Qt, compiles with its g++.

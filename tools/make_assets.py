@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Soratoko developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Rebuilds every picture and sound under assets/.
 
 Run from the repository root:  python3 tools/make_assets.py

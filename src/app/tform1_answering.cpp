@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The child's side of a quiz: the answer box's keys, the show-answer button
 // and the two options.
 #include "tform1.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures and sounds that answer the child, run as steps of the handlers.
 #include "tform1.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "tool_tip_style.h"
 
 int ToolTipStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,

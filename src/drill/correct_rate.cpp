@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "correct_rate.h"
 
 std::int32_t correctRate(std::int32_t correctCount, std::int32_t questionNo)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The print module: the one part of the program that links Qt Print Support and CUPS.
 #include "print_device.h"
 #include "printer_setup_dialog.h"

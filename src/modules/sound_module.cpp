@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound module: the one part of the program that links Qt Multimedia.
 #include "sound_output.h"
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the answer reader: it must never crash, must agree
 // with the C library's strtod on every text of the full number form, and must
 // give a whole number of 0 or more for every other text.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Soratoko developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts a private CUPS server for the print tests, with one PDF queue "PDF"
 # as its default printer. Nothing of the system's own printing is touched:
 # the server listens only on a socket in its own folder, and the PDF backend

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Soratoko developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Stops the private CUPS server that print_spooler_start.sh started, by the
 # process id it recorded, and removes the server's folder.
 #

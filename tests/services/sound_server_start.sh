@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Soratoko developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts a private PulseAudio server for the tests that hear the program's
 # sounds: its own 0700 folder, its own socket and one silent output, so that
 # no test ever reaches a sound server of the machine. The tests find it

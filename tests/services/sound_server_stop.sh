@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Soratoko developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Ends the private sound server of sound_server_start.sh by the process id it
 # kept, once that id is checked to still be that server.
 set -euo pipefail
