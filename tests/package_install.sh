@@ -84,7 +84,7 @@ for binary in "${binaries[@]}"; do
 done
 # Start-up stays free of what only sounds and printing need.
 needed=$(objdump -p "$root/usr/bin/soratoko" | awk '/NEEDED/ {print $2}')
-for library in libQt6Multimedia libQt6PrintSupport libcups; do
+for library in libQt6Multimedia libQt6PrintSupport libcups libsndfile; do
   if grep -q "^$library" <<<"$needed"; then fail "the program itself links $library"; fi
 done
 echo "package: files, validators and dependencies as expected"

@@ -3,13 +3,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "drill_state.h"
+#include "sound_capture.h"
 #include "sound_server.h"
 #include "test_main.h"
+#include "tone_waves.h"
+#include "wave_bytes.h"
 #include "window_fixture.h"
 
 #include <QAudioSink>
 #include <QFile>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -36,6 +41,8 @@ private slots:
     void replacedFileIsUsedFromItsNextShowing();
     void answersPlayTheirSounds();
     void aNewSoundStopsThePreviousOne();
+    void rightSoundPlaysWholeInEverydayEncodings_data();
+    void rightSoundPlaysWholeInEverydayEncodings();
 
     void missingRightPicture();
     void missingWrongPicture();
@@ -294,6 +301,44 @@ void FeedbackTest::aNewSoundStopsThePreviousOne()
     QTRY_COMPARE(soundStreamCount(), 1);
 }
 
+// The school's own chime in place of maru1.wav, saved the way sound editors
+// and Windows save it, is heard from start to end at its own loudness.
+void FeedbackTest::rightSoundPlaysWholeInEverydayEncodings_data()
+{
+    QTest::addColumn<WaveEncoding>("encoding");
+    for (const WaveEncoding &encoding : everydayWaveEncodings())
+        QTest::newRow(qPrintable(encoding.name)) << encoding;
+}
+
+void FeedbackTest::rightSoundPlaysWholeInEverydayEncodings()
+{
+    QFETCH(WaveEncoding, encoding);
+    constexpr double kSeconds = 0.4;
+    const QByteArray chime = toneFile(encoding, kSeconds);
+    QVERIFY2(!chime.isEmpty(), "libsndfile did not write the file");
+    fixture_.assets->write("maru1.wav", chime);
+    SoundCapture capture(22050);
+    QVERIFY2(capture.problem().isEmpty(), qPrintable(capture.problem()));
+    start();
+
+    capture.forget();
+    answerRight();
+    const std::vector<qint16> heard = capture.listenForOneSound(300, 10000);
+    QVERIFY(fixture_.boxes->seen().isEmpty());
+    QCOMPARE(drill().CorrectCount, 1);
+    QCOMPARE(drill().QuestionNo, 2);
+
+    const double heardSeconds = capture.soundSeconds(heard);
+    QVERIFY2(std::abs(heardSeconds - kSeconds) <= 0.1 * kSeconds,
+             qPrintable(QStringLiteral("heard %1 s of a %2 s sound").arg(heardSeconds).arg(kSeconds)));
+    int peak = 0;
+    for (const qint16 sample : heard)
+        peak = std::max(peak, std::abs(int(sample)));
+    const int level = qRound(kToneLevel * 32768);
+    QVERIFY2(std::abs(peak - level) < level / 5,
+             qPrintable(QStringLiteral("heard a peak of %1, not about %2").arg(peak).arg(level)));
+}
+
 // A sound that cannot be played: the right picture is on show, nothing counts.
 void FeedbackTest::unplayableRightSound_data()
 {
@@ -301,6 +346,10 @@ void FeedbackTest::unplayableRightSound_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << QByteArray() << QStringLiteral("ファイル maru1.wav は開けません.");
     QTest::newRow("not a wave file") << QByteArray("just some text") << QStringLiteral("maru1.wav はWAVEファイルではありません.");
+    QTest::newRow("cut short") << toneFile(everydayWaveEncodings().front(), 0.4).left(30)
+                               << QStringLiteral("maru1.wav は途中で切れています.");
+    QTest::newRow("an encoding not known") << waveFile({0x1234, 1, 22050, 16}, QByteArray(64, '\1'))
+                                           << QStringLiteral("maru1.wav の形式（符号化方式）には対応していません.");
 }
 
 void FeedbackTest::unplayableRightSound()

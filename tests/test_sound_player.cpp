@@ -153,8 +153,8 @@ void SoundPlayerTest::badFileRaisesAndLeavesNoOutput_data()
                              << QStringLiteral("ファイル maru1.wav は開けません");
     QTest::newRow("not a wave file") << "batu1.wav" << QByteArray("ringing noise")
                                      << QStringLiteral("batu1.wav はWAVEファイルではありません");
-    QTest::newRow("floating point") << "batu1.wav" << waveFile({3, 1, 22050, 32}, QByteArray(64, '\1'))
-                                    << QStringLiteral("batu1.wav の形式（浮動小数点）には対応していません");
+    QTest::newRow("unknown coding") << "batu1.wav" << waveFile({0x1234, 1, 22050, 16}, QByteArray(64, '\1'))
+                                    << QStringLiteral("batu1.wav の形式（符号化方式）には対応していません");
 }
 
 void SoundPlayerTest::badFileRaisesAndLeavesNoOutput()

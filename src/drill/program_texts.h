@@ -34,12 +34,11 @@ inline constexpr const char *kUnknownError = "原因不明のエラー";
 inline constexpr const char *kSoundNotWave = " はWAVEファイルではありません";
 inline constexpr const char *kSoundCutShort = " は途中で切れています";
 inline constexpr const char *kSoundEmpty = " は空です";
-// "%s の形式（24ビット）には対応していません": what is unsupported goes in the brackets.
+inline constexpr const char *kSoundBroken = " は壊れています";
+// "%s の形式（4チャンネル）には対応していません": what is unsupported goes in the brackets.
 inline constexpr const char *kSoundFormatHead = " の形式（";
 inline constexpr const char *kSoundFormatTail = "）には対応していません";
-inline constexpr const char *kSoundFloat = "浮動小数点";
-inline constexpr const char *kSoundCoding = "符号化方式 ";
-inline constexpr const char *kSoundBits = "ビット";
+inline constexpr const char *kSoundCoding = "符号化方式";
 inline constexpr const char *kSoundChannels = "チャンネル";
 inline constexpr const char *kSoundRate = "Hz";
 

@@ -5,22 +5,22 @@
 #pragma once
 
 #include <QAudio>
-#include <cstddef>
+#include <string>
 
 class QAudioSink;
 
 // An audio output as the sound module gives it. The main program knows
-// only this, so that Qt Multimedia and the sound server's libraries are
-// loaded on the first sound rather than at start-up.
+// only this, so that Qt Multimedia, libsndfile and the sound server's
+// libraries are loaded on the first sound rather than at start-up.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 
-    // Closes what is open and plays these samples, returning at once. The
-    // samples are copied. Returns false, with nothing open, on a machine
+    // Closes what is open, decodes the wave file afresh and plays it,
+    // returning at once. A file that cannot be played raises a ProgramError
+    // with nothing open. Returns false, with nothing open, on a machine
     // without an output or whose output fails at once.
-    virtual bool start(const char *samples, std::size_t size, int sampleRate, int channels,
-                       int bitsPerSample) = 0;
+    virtual bool play(const std::string &fileName) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
     virtual QAudio::State state() const = 0;

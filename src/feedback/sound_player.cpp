@@ -8,7 +8,6 @@
 #include "program_error.h"
 #include "program_texts.h"
 #include "sound_output.h"
-#include "wav_reader.h"
 
 namespace {
 
@@ -38,15 +37,13 @@ void SoundPlayer::play(const std::string &fileName)
     fileName_ = fileName;
     if (output_)
         output_->close();
-    const WavSound sound = readWavFile(fileName);
 
     prepare();
     if (!output_)
         throw ProgramError(texts::kSoundModuleMissing);
     // Without any output there is nothing to play on, and the drill goes on
-    // in silence.
-    output_->start(sound.samples.data(), sound.samples.size(),
-                   sound.sampleRate, sound.channels, sound.bitsPerSample);
+    // in silence; a file that cannot be played raises all the same.
+    output_->play(fileName);
 }
 
 QString SoundPlayer::fileName() const

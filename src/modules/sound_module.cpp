@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The sound module: the one part of the program that links Qt Multimedia.
+// The sound module: the one part of the program that links Qt Multimedia
+// and libsndfile.
+#include "sound_decoder.h"
 #include "sound_output.h"
 
 #include <QAudioDevice>
@@ -19,10 +21,10 @@ class SinkOutput final : public SoundOutput {
 public:
     ~SinkOutput() override { close(); }
 
-    bool start(const char *samples, std::size_t size, int sampleRate, int channels,
-               int bitsPerSample) override
+    bool play(const std::string &fileName) override
     {
         close();
+        const DecodedSound sound = decodeSoundFile(fileName);
         // Looked up at every sound, so that a newly chosen output, or an audio
         // server that came back, serves from the next sound on.
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -30,11 +32,12 @@ public:
             return false;
 
         QAudioFormat format;
-        format.setSampleRate(sampleRate);
-        format.setChannelCount(channels);
-        format.setSampleFormat(bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
+        format.setSampleRate(sound.sampleRate);
+        format.setChannelCount(sound.channels);
+        format.setSampleFormat(QAudioFormat::Int16);
 
-        source_.setData(samples, static_cast<qsizetype>(size));
+        source_.setData(reinterpret_cast<const char *>(sound.samples.data()),
+                        static_cast<qsizetype>(sound.samples.size() * sizeof(std::int16_t)));
         source_.open(QIODevice::ReadOnly);
         sink_ = std::make_unique<QAudioSink>(device, format);
         sink_->start(&source_);
