@@ -27,8 +27,43 @@ T field(const BitmapHeader &header, std::size_t offset)
     return qFromLittleEndian(value);
 }
 
+// Run-length rows (8 or 4 bits a pixel) must paint every pixel and end
+// properly: Qt leaves the pixels that no run reaches as whatever its memory
+// held, so rows that end early, jumps over pixels, runs past the end of
+// their row and runs that stop before the picture is full are refused.
+bool runsCoverEveryPixel(const QByteArray &bytes, qint64 at, qint64 width, qint64 height, int bitsPerPixel)
+{
+    const auto byteAt = [&bytes](qint64 index) { return quint8(bytes[qsizetype(index)]); };
+    qint64 x = 0, y = 0;
+    while (y < height && at + 2 <= bytes.size()) {
+        const int count = byteAt(at), value = byteAt(at + 1);
+        at += 2;
+        if (count > 0) { // a run of one colour, or of two for 4 bits
+            x += count;
+        } else if (value == 0) { // end of the row
+            if (x != width)
+                return false;
+            x = 0;
+            ++y;
+        } else if (value == 1) { // end of the picture
+            return y == height - 1 && x == width;
+        } else if (value == 2) { // a jump
+            return false;
+        } else { // this many pixels as they are, padded to whole 16-bit words
+            x += value;
+            at += (bitsPerPixel == 8 ? value + 1 : (value + 3) / 2) / 2 * 2;
+        }
+        if (x > width || at > bytes.size())
+            return false;
+    }
+    // Qt reads on past a full last row until a row or picture end; what it
+    // makes of other bytes there is not to be trusted.
+    return y == height;
+}
+
 // Qt's BMP reader shows a file whose pixel rows are cut short, filling the
-// rest with black; such a file is as broken as one that is no BMP at all.
+// rest with black or with what its memory held; such a file is as broken as
+// one that is no BMP at all.
 bool holdsAllItsPixels(const QByteArray &bytes)
 {
     constexpr int kFileHeader = 14;
@@ -38,24 +73,43 @@ bool holdsAllItsPixels(const QByteArray &bytes)
     std::memcpy(header.data(), bytes.constData(), std::min<std::size_t>(header.size(), std::size_t(bytes.size())));
     const qint64 pixelOffset = field<quint32>(header, 10);
     const quint32 infoSize = field<quint32>(header, kFileHeader);
-    qint64 width = 0, height = 0, bitsPerPixel = 0, compression = 0;
+    constexpr qint64 kUncompressed = 0, kRunLength8 = 1, kRunLength4 = 2, kBitFields = 3;
+    qint64 width = 0, height = 0, bitsPerPixel = 0, compression = 0, colours = 0, colourSize = 4;
     if (infoSize == 12) {
         width = field<quint16>(header, 18);
         height = field<quint16>(header, 20);
         bitsPerPixel = field<quint16>(header, 24);
+        colourSize = 3;
     } else if (infoSize >= 40 && bytes.size() >= kFileHeader + 40) {
         width = field<qint32>(header, 18);
         height = std::llabs(field<qint32>(header, 22));
         bitsPerPixel = field<quint16>(header, 28);
         compression = field<quint32>(header, 30);
+        colours = field<quint32>(header, 46);
     } else {
         return false;
     }
-    constexpr qint64 kUncompressed = 0, kBitFields = 3;
+    if (width <= 0 || height <= 0)
+        return false;
+    // Qt reads the pixels from after the palette whatever the header says,
+    // so an offset that points into the headers or the palette is a broken
+    // file, whose pixels Qt would take from the wrong place or past the end.
+    if (bitsPerPixel <= 8 && colours == 0)
+        colours = qint64(1) << bitsPerPixel;
+    else if (bitsPerPixel > 8)
+        colours = 0;
+    const qint64 masks = compression == kBitFields && infoSize == 40 ? 12 : 0;
+    if (pixelOffset < kFileHeader + qint64(infoSize) + masks + colours * colourSize)
+        return false;
+    if (compression == kRunLength8 && bitsPerPixel == 8)
+        return runsCoverEveryPixel(bytes, pixelOffset, width, height, 8);
+    if (compression == kRunLength4 && bitsPerPixel == 4)
+        return runsCoverEveryPixel(bytes, pixelOffset, width, height, 4);
     if (compression != kUncompressed && compression != kBitFields)
-        return true; // run-length rows have no fixed size; Qt checks them itself
+        return false;
+    // Rows of a made-up size would overflow any product; divided, they cannot.
     const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
-    return pixelOffset + rowBytes * height <= bytes.size();
+    return pixelOffset <= bytes.size() && rowBytes <= (bytes.size() - pixelOffset) / height;
 }
 
 } // namespace
@@ -65,8 +119,11 @@ QImage loadBitmapPicture(const std::string &fileName)
     QFile file(QString::fromStdString(fileName));
     if (!file.open(QIODevice::ReadOnly))
         throw fileOpenError(fileName);
-    const QByteArray bytes = file.readAll();
+    return decodeBitmapPicture(file.readAll());
+}
 
+QImage decodeBitmapPicture(const QByteArray &bytes)
+{
     QImage picture;
     if (!holdsAllItsPixels(bytes) || !picture.loadFromData(bytes, "BMP") || picture.isNull())
         throw ProgramError(texts::kBadBitmap);

@@ -11,3 +11,6 @@
 // every call. Raises "ファイル %s は開けません" when the file cannot be opened
 // and "ビットマップイメージが不正です" when it is not a valid BMP.
 QImage loadBitmapPicture(const std::string &fileName);
+
+// The same for a file's bytes, already read.
+QImage decodeBitmapPicture(const QByteArray &bytes);
