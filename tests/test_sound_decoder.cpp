@@ -155,6 +155,10 @@ void SoundDecoderTest::decodesOddLayouts_data()
         << waveFile(stereo16, stereo + "\x01\x02") << 44100 << 2 << stereoSamples;
     QTest::newRow("cut short after the samples")
         << waveFile(stereo16, stereo) + "LIS" << 44100 << 2 << stereoSamples;
+    // libsndfile would spin for minutes over it; the samples before it play.
+    QTest::newRow("list of tags cut short after the samples")
+        << waveFile(stereo16, stereo) + "LIST" + QByteArray::fromHex("ffffff7f") + "INFOISFT"
+        << 44100 << 2 << stereoSamples;
     // As every player does, what there is of the samples plays.
     QTest::newRow("samples shorter than declared")
         << right.left(right.size() - 100) << 22050 << 1 << samplesIn(right.mid(44, right.size() - 144));
@@ -220,6 +224,9 @@ void SoundDecoderTest::refusesWhatCannotBePlayed_data()
                                               << QStringLiteral("head.wav は途中で切れています");
     QTest::newRow("header cut before the samples") << "head.wav" << right.left(40)
                                                    << QStringLiteral("head.wav は途中で切れています");
+    QTest::newRow("list of tags cut short before the format")
+        << "tags.wav" << riffWave("LIST" + QByteArray::fromHex("4cffffff") + "INFOISFT" + QByteArray(64, '\xff'))
+        << QStringLiteral("tags.wav は途中で切れています");
     QTest::newRow("no samples chunk") << "nodata.wav" << riffWave(formatChunk({}))
                                       << QStringLiteral("nodata.wav は途中で切れています");
     const QByteArray adpcm = toneFile({QString(), SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM}, 0.1);
