@@ -4,6 +4,7 @@
 
 #include "sheets_command.h"
 #include "sheets_setup.h"
+#include "sheets_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -17,8 +18,17 @@ int main(int argc, char *argv[])
         installCommandLineTranslators(application);
         return runCommandLine(QCoreApplication::arguments());
     }
-    QCoreApplication application(argc, argv);
+    if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        QCoreApplication application(argc, argv);
+        setUpSheetsApplication();
+        installCommandLineTranslators(application);
+        return refuseWindowWithoutDisplay();
+    }
+    prepareWindowEnvironment();
+    QApplication application(argc, argv);
     setUpSheetsApplication();
-    installCommandLineTranslators(application);
-    return refuseWindowWithoutDisplay();
+    installWindowTranslators(application);
+    SheetsWindow window;
+    window.show();
+    return QApplication::exec();
 }
