@@ -5,6 +5,7 @@
 // The worksheet maker's window, driven with the keyboard as a user without a
 // mouse drives it; the PDF saved through its save dialog is read back.
 
+#include "print_spooler.h"
 #include "sheets_pdf_reading.h"
 #include "sheets_setup.h"
 #include "sheets_window.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -60,19 +62,27 @@ QString accessibleName(QWidget *widget)
 class SheetsWindowTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void tabOrderAndAccessibleNames();
     void saveThroughTheDialog();
     void noKindNoSheets();
     void seedOutOfRange();
+    void printAllSheetsAsOneJob();
 
 private:
     void tabTo(const QString &name);
 
+    PrintSpooler spooler_; // before anything talks to CUPS
     std::unique_ptr<QTemporaryDir> folder_;
     std::unique_ptr<SheetsWindow> window_;
 };
+
+void SheetsWindowTest::initTestCase()
+{
+    QVERIFY2(spooler_.problem().isEmpty(), qPrintable(spooler_.problem()));
+}
 
 void SheetsWindowTest::init()
 {
@@ -227,6 +237,44 @@ void SheetsWindowTest::seedOutOfRange()
     QVERIFY(!fileDialogOpened);
     QCOMPARE(window_->focusWidget(), seed);
     QVERIFY(QDir(folder_->path()).isEmpty());
+}
+
+void SheetsWindowTest::printAllSheetsAsOneJob()
+{
+    QVERIFY(spooler_.reset());
+    window_->findChild<QSpinBox *>("CountBox")->setValue(15);
+    window_->findChild<QSpinBox *>("SetsBox")->setValue(3);
+    window_->findChild<QLineEdit *>("SeedEdit")->setText("2026");
+    bool printDialogOpened = false;
+    whenModalOpens([&](QWidget *modal) {
+        printDialogOpened = qobject_cast<QPrintDialog *>(modal) != nullptr;
+        QTest::keyClick(modal, printDialogOpened ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    auto *print = window_->findChild<QPushButton *>("PrintButton");
+    print->setFocus();
+    QTest::keyClick(print, Qt::Key_Space);
+    QVERIFY(printDialogOpened);
+    QVERIFY(spooler_.waitUntilPrinted());
+
+    // Three sets of two pairs, twelve pages in one job.
+    const QList<PrintSpooler::Job> jobs = spooler_.printedJobs();
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].title, QString("ソラトコ 問題用紙"));
+    QCOMPARE(pdfPageCount(jobs[0].sent), 12);
+    const QList<SheetPage> pages = readSheetPages(jobs[0].sent);
+    QCOMPARE(pages.size(), 12);
+    for (int index = 0; index < pages.size(); ++index) {
+        QCOMPARE(pages[index].footer, QStringLiteral("セット %1/3 シード 2026").arg(index / 4 + 1));
+        QCOMPARE(pages[index].rows.size(), index % 4 < 2 ? 10 : 5);
+        if (index % 2 == 0)
+            continue;
+        for (const QString &row : pages[index].rows) {
+            const auto answer = parseAnswerRow(row);
+            QVERIFY2(answer && kindOfUnits(*answer) && isExactConversion(*answer, *kindOfUnits(*answer)), qPrintable(row));
+        }
+    }
+    const QString status = window_->findChild<QLabel *>("StatusLabel")->text();
+    QVERIFY2(status.contains("シード: 2026"), qPrintable(status));
 }
 
 int main(int argc, char *argv[])
