@@ -22,12 +22,12 @@ struct Run {
     QString err;
 };
 
-// The environment of a command started over ssh or from cron: no display
-// and no platform chosen for it.
+// The environment of a command started over ssh or from cron: no display,
+// no platform chosen for it and no desktop session.
 QProcessEnvironment withoutDisplay()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
     return environment;
 }

@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
 {
     if (argc > 1) {
         choosePlatformForCommandLine();
+        dropSessionWarnings();
         QGuiApplication application(argc, argv);
         setUpSheetsApplication();
         installCommandLineTranslators(application);

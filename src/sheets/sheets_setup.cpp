@@ -11,7 +11,21 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <cstdio>
+
 namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+void messageWithoutSessionWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (qtHandler)
+        qtHandler(type, context, message);
+    else
+        std::fputs(qPrintable(qFormatLogMessage(type, context, message) + QLatin1Char('\n')), stderr);
+}
 
 void install(QCoreApplication &application, const QLocale &locale, const QString &catalogue, const QString &folder)
 {
@@ -33,6 +47,11 @@ void choosePlatformForCommandLine()
 {
     if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void dropSessionWarnings()
+{
+    qtHandler = qInstallMessageHandler(messageWithoutSessionWarnings);
 }
 
 void prepareWindowEnvironment()

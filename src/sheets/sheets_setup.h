@@ -14,6 +14,11 @@ bool hasDisplay();
 // named one.
 void choosePlatformForCommandLine();
 
+// A command run from cron has no desktop session, and Qt says so on stderr
+// at start-up; that line would be mailed with every run, so it is dropped.
+// Every other message of Qt goes through.
+void dropSessionWarnings();
+
 // Before the application object of the window: the same pixel sizes as the
 // drill window whatever the screen's DPI.
 void prepareWindowEnvironment();
