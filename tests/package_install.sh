@@ -32,13 +32,16 @@ echo "built $(basename "$deb")"
 
 # Exactly these files, nothing of the build or the tests.
 expected="./usr/bin/soratoko
+./usr/bin/soratoko-sheets
 ./usr/lib/soratoko/libsoratoko_print.so
 ./usr/lib/soratoko/libsoratoko_sound.so
+./usr/share/applications/soratoko-sheets.desktop
 ./usr/share/applications/soratoko.desktop
 ./usr/share/doc/soratoko/changelog.gz
 ./usr/share/doc/soratoko/copyright
 ./usr/share/icons/hicolor/128x128/apps/soratoko.png
 ./usr/share/icons/hicolor/32x32/apps/soratoko.png
+./usr/share/man/man1/soratoko-sheets.1.gz
 ./usr/share/man/man1/soratoko.1.gz
 ./usr/share/metainfo/jp.soratoko.Soratoko.metainfo.xml
 ./usr/share/soratoko/batu1.bmp
@@ -96,6 +99,13 @@ grep -qxF "Source: $homepage" "$doc/copyright" || fail "copyright's Source is no
 zcat "$doc/changelog.gz" | grep -qF " -- $maintainer  " || fail "changelog is not signed by $maintainer"
 changelog_version=$(zcat "$doc/changelog.gz" | sed -n '1s/^soratoko (\([^)]*\)).*/\1/p')
 [ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] || fail "changelog's latest entry is $changelog_version"
+# The worksheet maker: its own entry, named in the metainfo beside the drill's.
+sheets_desktop=$root/usr/share/applications/soratoko-sheets.desktop
+desktop-file-validate "$sheets_desktop" || fail "desktop-file-validate soratoko-sheets.desktop"
+grep -qx 'Name=ソラトコ 問題用紙' "$sheets_desktop" || fail "soratoko-sheets.desktop Name"
+grep -qx 'Exec=soratoko-sheets' "$sheets_desktop" || fail "soratoko-sheets.desktop Exec"
+grep -q '<launchable type="desktop-id">soratoko-sheets.desktop</launchable>' "$metainfo" \
+  || fail "metainfo lacks the worksheet maker"
 
 # Every library the program links must come from a package it depends on;
 # every package it names must be a real one (all are installed here).
@@ -104,7 +114,7 @@ for package in $depends; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" \
     || fail "Depends names $package, which is no installed package"
 done
-binaries=("$root/usr/bin/soratoko" "$root"/usr/lib/soratoko/*.so)
+binaries=("$root/usr/bin/soratoko" "$root/usr/bin/soratoko-sheets" "$root"/usr/lib/soratoko/*.so)
 for binary in "${binaries[@]}"; do
   for library in $(objdump -p "$binary" | awk '/NEEDED/ {print $2}'); do
     path=$(ldd "$binary" | awk -v l="$library" '$1 == l {print $3}')
@@ -120,6 +130,15 @@ for library in libQt6Multimedia libQt6PrintSupport libcups; do
   if grep -q "^$library" <<<"$needed"; then fail "the program itself links $library"; fi
 done
 echo "package: files, validators and dependencies as expected"
+
+# The installed maker makes sheets as a command from cron would: no display.
+mkdir -p "$work/home"
+env -i HOME="$work/home" PATH="$root/usr/bin:/usr/bin:/bin" LANG=C.UTF-8 \
+  soratoko-sheets --count 25 --seed 7 --output "$work/sheets.pdf" >/dev/null 2>"$work/sheets.err" \
+  || { cat "$work/sheets.err"; fail "the installed soratoko-sheets failed"; }
+pages=$(pdfinfo "$work/sheets.pdf" | awk '/^Pages:/ {print $2}')
+[ "$pages" = 6 ] || fail "the installed soratoko-sheets wrote $pages pages, not 6"
+echo "installed worksheet maker wrote its sheets without a display"
 
 # Start it as the menu would: Exec from the entry's Path, in a bare
 # environment holding only what a desktop session gives.
