@@ -86,8 +86,33 @@ else
   sed 's/^/  /' "$work/spooler.log" >&2
 fi
 
+# 4. The worksheet maker: 100 sets of 100 questions (2000 pages) as one PDF,
+# against the spooler's time per job from the print run above, and its peak
+# memory against a 20-page run. The program is run as a user runs it.
+maker_runs=${SORATOKO_BENCH_MAKER_RUNS:-3}
+echo "worksheet maker: $maker_runs runs of 2000 and of 20 pages" >&2
+: > "$work/maker_big" ; : > "$work/maker_small"
+for _ in $(seq "$maker_runs"); do
+  env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/time -f "elapsed_s=%e peak_rss_kb=%M" -a -o "$work/maker_big" \
+    "$build/soratoko-sheets" --kind all --count 100 --sets 100 --seed 1 --output "$work/big.pdf" >/dev/null 2>&1
+  env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/time -f "elapsed_s=%e peak_rss_kb=%M" -a -o "$work/maker_small" \
+    "$build/soratoko-sheets" --kind all --count 100 --sets 1 --seed 1 --output "$work/small.pdf" >/dev/null 2>&1
+done
+maker_page_ms=$(field elapsed_s < "$work/maker_big" | median | awk '{ printf "%.2f", $1 * 1000 / 2000 }')
+maker_big_rss=$(field peak_rss_kb < "$work/maker_big" | median)
+maker_small_rss=$(field peak_rss_kb < "$work/maker_small" | median)
+maker_rss_ratio=$(ratio "$maker_big_rss" "$maker_small_rss")
+maker_time_row=("${maker_page_ms} ms per page / no print run" "-" "not run")
+if [ -n "${middle:-}" ]; then
+  job_ms=$(echo "$middle" | awk -F'spooler_ms=' '{ split($2, v, " "); printf "%.1f", v[1] / 20 }')
+  maker_share=$(awk -v a="$maker_page_ms" -v b="$job_ms" 'BEGIN { printf "%.4f", a / b }')
+  maker_time_row=("${maker_page_ms} / ${job_ms} ms" "$maker_share (<= 0.01)" "$(verdict "$maker_share" 0.01)")
+fi
+
 printf '\n%-34s %-28s %-22s %s\n' "benchmark" "measured" "ratio (goal)" "goal"
 printf '%-34s %-28s %-22s %s\n' "first frame: program / bare Qt" "${program_frame} / ${bare_frame} ms" "$frame_ratio (<= 1.15)" "$(verdict "$frame_ratio" 1.15)"
 printf '%-34s %-28s %-22s %s\n' "peak memory: program / bare Qt" "${program_rss} / ${bare_rss} kB" "$rss_ratio (<= 1.30)" "$(verdict "$rss_ratio" 1.30)"
 printf '%-34s %-28s %-22s %s\n' "answer p99 / one 60 Hz frame" "${p99} / 16.7 ms (median ${median_latency})" "$frame_share (< 1.00)" "$(verdict "$frame_share" 0.999)"
 printf '%-34s %-28s %-22s %s\n' "print run: program / spooler" "${print_row[0]}" "${print_row[1]}" "${print_row[2]}"
+printf '%-34s %-28s %-22s %s\n' "maker: page / spooler's job" "${maker_time_row[0]}" "${maker_time_row[1]}" "${maker_time_row[2]}"
+printf '%-34s %-28s %-22s %s\n' "maker memory: 2000 / 20 pages" "${maker_big_rss} / ${maker_small_rss} kB" "$maker_rss_ratio (<= 1.20)" "$(verdict "$maker_rss_ratio" 1.20)"

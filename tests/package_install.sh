@@ -5,9 +5,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The Debian package as a teacher gets it: built from a release build of its
-# own (the test build carries sanitizers), unpacked into a scratch root,
-# checked by the desktop's own validators, and the program started the way
-# its menu entry says, on a private X server.
+# own (the test build carries sanitizers), checked by Debian's lintian,
+# unpacked into a scratch root, checked by the desktop's own validators, and
+# the program started the way its menu entry says, on a private X server.
 set -euo pipefail
 source_dir=$1 work=$2 cmake=$3 cpack=$4 cxx=$5
 window_title="ソラトコ  Ver3.00 R2"
@@ -32,12 +32,17 @@ echo "built $(basename "$deb")"
 
 # Exactly these files, nothing of the build or the tests.
 expected="./usr/bin/soratoko
+./usr/bin/soratoko-sheets
 ./usr/lib/soratoko/libsoratoko_print.so
 ./usr/lib/soratoko/libsoratoko_sound.so
+./usr/share/applications/soratoko-sheets.desktop
 ./usr/share/applications/soratoko.desktop
+./usr/share/doc/soratoko/changelog.gz
+./usr/share/doc/soratoko/copyright
 ./usr/share/icons/hicolor/128x128/apps/soratoko.png
 ./usr/share/icons/hicolor/32x32/apps/soratoko.png
-./usr/share/man/man1/soratoko.1
+./usr/share/man/man1/soratoko-sheets.1.gz
+./usr/share/man/man1/soratoko.1.gz
 ./usr/share/metainfo/jp.soratoko.Soratoko.metainfo.xml
 ./usr/share/soratoko/batu1.bmp
 ./usr/share/soratoko/batu1.wav
@@ -46,6 +51,13 @@ expected="./usr/bin/soratoko
 ./usr/share/soratoko/mascot.bmp"
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sort)
 [ "$files" = "$expected" ] || { diff <(echo "$expected") <(echo "$files") || true; fail "file list"; }
+
+# What a distribution asks of a package: no error and no warning, nor any of
+# the hints lintian gives, none of them overridden. Its pedantic remarks are
+# shown but allowed.
+lintian --fail-on error,warning,info --display-info --pedantic --show-overrides "$deb" \
+  || fail "lintian"
+echo "lintian: no error, warning or hint"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
@@ -59,11 +71,41 @@ done
 
 desktop=$root/usr/share/applications/soratoko.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
-appstreamcli validate --no-net "$root/usr/share/metainfo/jp.soratoko.Soratoko.metainfo.xml" || fail "appstreamcli validate"
-grep -q '<launchable type="desktop-id">soratoko.desktop</launchable>' \
-  "$root/usr/share/metainfo/jp.soratoko.Soratoko.metainfo.xml" || fail "metainfo launches another entry"
-warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$root/usr/share/man/man1/soratoko.1" 2>&1 >/dev/null)
-[ -z "$warnings" ] || fail "manual page: $warnings"
+metainfo=$root/usr/share/metainfo/jp.soratoko.Soratoko.metainfo.xml
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+for element in '<launchable type="desktop-id">soratoko.desktop</launchable>' \
+  '<metadata_license>CC0-1.0</metadata_license>' \
+  '<project_license>GPL-3.0-or-later AND CC0-1.0</project_license>' '<content_rating type="oars-1.1"'; do
+  grep -qF "$element" "$metainfo" || fail "metainfo lacks $element"
+done
+for page in "$root"/usr/share/man/man*/*; do
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "manual page $(basename "$page"): $warnings"
+done
+
+# The maintainer and the home page, set once, read the same everywhere.
+doc=$root/usr/share/doc/soratoko
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+homepage=$(dpkg-deb -f "$deb" Homepage)
+[[ $maintainer =~ ^[^\<]+\ \<[^\>]+@[^\>]+\>$ ]] || fail "Maintainer: $maintainer"
+[ -n "$homepage" ] || fail "no Homepage"
+in_metainfo=$(sed -n 's|.*<developer_name>\(.*\)</developer_name>.*|\1|p; s|.*<update_contact>\(.*\)</update_contact>.*|\1|p' "$metainfo")
+[ "$(sed -n '1p' <<<"$in_metainfo") <$(sed -n '2p' <<<"$in_metainfo")>" = "$maintainer" ] \
+  || fail "metainfo names $in_metainfo, the package $maintainer"
+grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "metainfo's home page is not $homepage"
+grep -qF "<image>$homepage/" "$metainfo" || fail "metainfo's screenshot is not under $homepage"
+grep -qxF "Upstream-Contact: $maintainer" "$doc/copyright" || fail "copyright's Upstream-Contact is not $maintainer"
+grep -qxF "Source: $homepage" "$doc/copyright" || fail "copyright's Source is not $homepage"
+zcat "$doc/changelog.gz" | grep -qF " -- $maintainer  " || fail "changelog is not signed by $maintainer"
+changelog_version=$(zcat "$doc/changelog.gz" | sed -n '1s/^soratoko (\([^)]*\)).*/\1/p')
+[ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] || fail "changelog's latest entry is $changelog_version"
+# The worksheet maker: its own entry, named in the metainfo beside the drill's.
+sheets_desktop=$root/usr/share/applications/soratoko-sheets.desktop
+desktop-file-validate "$sheets_desktop" || fail "desktop-file-validate soratoko-sheets.desktop"
+grep -qx 'Name=ソラトコ 問題用紙' "$sheets_desktop" || fail "soratoko-sheets.desktop Name"
+grep -qx 'Exec=soratoko-sheets' "$sheets_desktop" || fail "soratoko-sheets.desktop Exec"
+grep -q '<launchable type="desktop-id">soratoko-sheets.desktop</launchable>' "$metainfo" \
+  || fail "metainfo lacks the worksheet maker"
 
 # Every library the program links must come from a package it depends on;
 # every package it names must be a real one (all are installed here).
@@ -72,7 +114,7 @@ for package in $depends; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" \
     || fail "Depends names $package, which is no installed package"
 done
-binaries=("$root/usr/bin/soratoko" "$root"/usr/lib/soratoko/*.so)
+binaries=("$root/usr/bin/soratoko" "$root/usr/bin/soratoko-sheets" "$root"/usr/lib/soratoko/*.so)
 for binary in "${binaries[@]}"; do
   for library in $(objdump -p "$binary" | awk '/NEEDED/ {print $2}'); do
     path=$(ldd "$binary" | awk -v l="$library" '$1 == l {print $3}')
@@ -88,6 +130,15 @@ for library in libQt6Multimedia libQt6PrintSupport libcups libsndfile; do
   if grep -q "^$library" <<<"$needed"; then fail "the program itself links $library"; fi
 done
 echo "package: files, validators and dependencies as expected"
+
+# The installed maker makes sheets as a command from cron would: no display.
+mkdir -p "$work/home"
+env -i HOME="$work/home" PATH="$root/usr/bin:/usr/bin:/bin" LANG=C.UTF-8 \
+  soratoko-sheets --count 25 --seed 7 --output "$work/sheets.pdf" >/dev/null 2>"$work/sheets.err" \
+  || { cat "$work/sheets.err"; fail "the installed soratoko-sheets failed"; }
+pages=$(pdfinfo "$work/sheets.pdf" | awk '/^Pages:/ {print $2}')
+[ "$pages" = 6 ] || fail "the installed soratoko-sheets wrote $pages pages, not 6"
+echo "installed worksheet maker wrote its sheets without a display"
 
 # Start it as the menu would: Exec from the entry's Path, in a bare
 # environment holding only what a desktop session gives.

@@ -310,6 +310,8 @@ void Form1Test::arrowKeysMoveTheKindAndStart()
     QCOMPARE(drill().QuestionKind, 1);
     QCOMPARE(drill().QuestionNo, 1);
     QCOMPARE(fixture_.form->Edit5->text().isEmpty(), false);
+    // The quiz takes the focus to the answer box, and the arrow key leaves it there.
+    QCOMPARE(QApplication::focusWidget(), fixture_.form->Edit2);
 }
 
 void Form1Test::formCreateWithoutMascot_data()

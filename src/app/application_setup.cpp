@@ -11,11 +11,13 @@
 
 void prepareQtEnvironment()
 {
+    // The screen's DPI never scales the window, nor do these, which bring
+    // the screen's scaling back on their own ...
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // Either of these would bring scaling back on its own.
-    qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
+    // ... but a QT_SCALE_FACTOR that the user set does: it is how a user of
+    // a high-density screen asks every Qt program to draw itself larger.
 }
 
 void setUpApplication(QApplication &application)

@@ -50,8 +50,11 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent)
 
     kindGroup_ = new QButtonGroup(this);
     const auto items = RadioGroup1->findChildren<QRadioButton *>();
-    for (int kind = 0; kind < items.size(); ++kind)
-        kindGroup_->addButton(RadioGroup1->findChild<QRadioButton *>(QStringLiteral("KindItem%1").arg(kind)), kind);
+    for (int kind = 0; kind < items.size(); ++kind) {
+        auto *item = RadioGroup1->findChild<QRadioButton *>(QStringLiteral("KindItem%1").arg(kind));
+        kindGroup_->addButton(item, kind);
+        item->installEventFilter(this);
+    }
 
     auto *hintStyle = new ToolTipStyle; // over the application's style, which it does not own
     hintStyle->setParent(this);
@@ -181,8 +184,36 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == Edit2 && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
         answerBoxKey(static_cast<QKeyEvent *>(event));
+    if (event->type() == QEvent::KeyPress && kindGroup_->id(qobject_cast<QAbstractButton *>(watched)) >= 0)
+        return kindItemKey(kindGroup_->id(static_cast<QAbstractButton *>(watched)), static_cast<QKeyEvent *>(event));
     // Nothing is taken away: every key goes on to the answer box.
     return QScrollArea::eventFilter(watched, event);
+}
+
+// The arrow keys go through the kinds in their order, round from the last
+// to the first, as in a Windows radio group; Qt would go by screen position
+// and leave the focus on the item after its quiz had moved it to the answer box.
+bool TForm1::kindItemKey(int kind, const QKeyEvent *keyEvent)
+{
+    int step = 0;
+    switch (keyEvent->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+        step = 1;
+        break;
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+        step = -1;
+        break;
+    default:
+        return false;
+    }
+    const int kinds = static_cast<int>(kindGroup_->buttons().size());
+    QAbstractButton *next = kindGroup_->button((kind + step + kinds) % kinds);
+    // Focus first: the quiz that the new choice starts then gives it to the answer box.
+    next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    next->click();
+    return true;
 }
 
 // Loads the sound and print modules ahead of their first use, quietly: a

@@ -63,6 +63,7 @@ private:
     void prepareDevices();
     PrintDevice &printDevice();
     void answerBoxKey(const QKeyEvent *keyEvent);
+    bool kindItemKey(int kind, const QKeyEvent *keyEvent);
     void CheckAnswer();
     void EndQuiz();
     void ComputeRate();

@@ -1,0 +1,192 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "command_line.h"
+
+#include "kind_names.h"
+#include "question_kinds.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Digits only: no sign, no blanks, no other base.
+bool isWholeNumber(const QString &text)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(text).hasMatch();
+}
+
+// The number when `text` is a whole number from `lowest` to `highest`.
+std::optional<unsigned long long> numberWithin(const QString &text, unsigned long long lowest,
+                                               unsigned long long highest)
+{
+    bool ok = false;
+    const unsigned long long value = text.toULongLong(&ok);
+    if (!isWholeNumber(text) || !ok || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+CommandLine::CommandLine()
+    : kind_(QStringLiteral("kind"),
+            tr("Kind of question, may be repeated: %1. Several kinds are mixed evenly. Default: mm-cm.")
+                .arg(QString::fromStdString(allKindNames())),
+            tr("NAME")),
+      count_(QStringLiteral("count"), tr("Questions in each set, 1 to 100. Default: 10."), tr("N")),
+      whole_(QStringLiteral("whole"), tr("Whole numbers only.")),
+      sets_(QStringLiteral("sets"), tr("Number of different sets, 1 to 100. Default: 1."), tr("N")),
+      seed_(QStringLiteral("seed"),
+            tr("Seed of the questions, 0 to 4294967295: the same options and seed give the same sheets. "
+               "Default: a new seed from the clock, which is printed."),
+            tr("N")),
+      paper_(QStringLiteral("paper"), tr("Paper: A4, B5 or Letter. Default: A4."), tr("PAPER")),
+      answers_(QStringLiteral("answers"),
+               tr("Answer sheets: pairs (after each question sheet), end (after all question sheets) "
+                  "or none. Default: pairs."),
+               tr("ORDER")),
+      output_(QStringLiteral("output"), tr("The PDF file to write."), tr("FILE.pdf")),
+      listKinds_(QStringLiteral("list-kinds"), tr("Lists the kinds of question and exits.")),
+      help_({QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help and exits.")),
+      version_({QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the version and exits."))
+{
+    parser_.setApplicationDescription(
+        tr("Makes worksheets of unit conversions as one PDF: a different set of questions for every pupil, "
+           "with answer sheets.\nStarted without options, it opens a window."));
+    parser_.addOptions({kind_, count_, whole_, sets_, seed_, paper_, answers_, output_, listKinds_, help_, version_});
+}
+
+CommandLineRequest CommandLine::read(const QStringList &arguments)
+{
+    using Action = CommandLineRequest::Action;
+    CommandLineRequest request;
+    if (!parser_.parse(arguments)) {
+        request.error = parser_.errorText();
+        return request;
+    }
+    if (parser_.isSet(help_)) {
+        request.action = Action::ShowHelp;
+        return request;
+    }
+    if (parser_.isSet(version_)) {
+        request.action = Action::ShowVersion;
+        return request;
+    }
+    if (!parser_.positionalArguments().isEmpty()) {
+        request.error = tr("unexpected argument \"%1\"").arg(parser_.positionalArguments().constFirst());
+        return request;
+    }
+    if (parser_.isSet(listKinds_)) {
+        request.action = Action::ListKinds;
+        return request;
+    }
+    if (!readKinds(request) || !readNumbers(request) || !readChoices(request))
+        return request;
+    request.output = parser_.value(output_);
+    if (request.output.isEmpty()) {
+        request.error = tr("no output file: give --output FILE.pdf");
+        return request;
+    }
+    request.action = Action::MakeSheets;
+    return request;
+}
+
+bool CommandLine::readKinds(CommandLineRequest &request) const
+{
+    std::vector<bool> chosen(kQuestionKindCount, false);
+    const QStringList names = parser_.values(kind_);
+    for (const QString &name : names) {
+        if (name.compare(QLatin1String(kAllKinds), Qt::CaseInsensitive) == 0) {
+            std::fill(chosen.begin(), chosen.end(), true);
+            continue;
+        }
+        const auto kind = kindOfName(name.toStdString());
+        if (!kind) {
+            request.error = tr("unknown kind \"%1\"; the kinds are %2").arg(name, QString::fromStdString(allKindNames()));
+            return false;
+        }
+        chosen[static_cast<std::size_t>(*kind)] = true;
+    }
+    if (names.isEmpty())
+        return true;
+    request.options.kinds.clear();
+    for (int kind = 0; kind < kQuestionKindCount; ++kind) {
+        if (chosen[static_cast<std::size_t>(kind)])
+            request.options.kinds.push_back(kind);
+    }
+    return true;
+}
+
+bool CommandLine::readNumbers(CommandLineRequest &request) const
+{
+    if (parser_.isSet(count_)) {
+        const auto count = numberWithin(parser_.value(count_), 1, kMaxQuestionCount);
+        if (!count) {
+            request.error = tr("--count must be a whole number from 1 to %1, not \"%2\"")
+                                .arg(kMaxQuestionCount)
+                                .arg(parser_.value(count_));
+            return false;
+        }
+        request.options.count = static_cast<int>(*count);
+    }
+    if (parser_.isSet(sets_)) {
+        const auto sets = numberWithin(parser_.value(sets_), 1, kMaxSetCount);
+        if (!sets) {
+            request.error = tr("--sets must be a whole number from 1 to %1, not \"%2\"")
+                                .arg(kMaxSetCount)
+                                .arg(parser_.value(sets_));
+            return false;
+        }
+        request.options.sets = static_cast<int>(*sets);
+    }
+    if (parser_.isSet(seed_)) {
+        const auto seed = numberWithin(parser_.value(seed_), 0, std::numeric_limits<std::uint32_t>::max());
+        if (!seed) {
+            request.error = tr("--seed must be a whole number from 0 to %1, not \"%2\"")
+                                .arg(std::numeric_limits<std::uint32_t>::max())
+                                .arg(parser_.value(seed_));
+            return false;
+        }
+        request.options.seed = static_cast<std::uint32_t>(*seed);
+        request.seedGiven = true;
+    }
+    request.options.wholeOnly = parser_.isSet(whole_);
+    return true;
+}
+
+bool CommandLine::readChoices(CommandLineRequest &request) const
+{
+    if (parser_.isSet(paper_)) {
+        const QString paper = parser_.value(paper_);
+        if (paper.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0) {
+            request.options.paper = Paper::A4;
+        } else if (paper.compare(QLatin1String("B5"), Qt::CaseInsensitive) == 0) {
+            request.options.paper = Paper::B5;
+        } else if (paper.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0) {
+            request.options.paper = Paper::Letter;
+        } else {
+            request.error = tr("unknown paper \"%1\"; the papers are A4, B5 and Letter").arg(paper);
+            return false;
+        }
+    }
+    if (parser_.isSet(answers_)) {
+        const QString order = parser_.value(answers_);
+        if (order.compare(QLatin1String("pairs"), Qt::CaseInsensitive) == 0) {
+            request.options.answers = AnswerOrder::Pairs;
+        } else if (order.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0) {
+            request.options.answers = AnswerOrder::End;
+        } else if (order.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0) {
+            request.options.answers = AnswerOrder::None;
+        } else {
+            request.error = tr("unknown order of answer sheets \"%1\"; the orders are pairs, end and none").arg(order);
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "sheet_options.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QString>
+
+// What the command line asks for, read and checked before anything is written.
+struct CommandLineRequest {
+    enum class Action { MakeSheets, ShowHelp, ShowVersion, ListKinds, UsageError };
+    Action action = Action::UsageError;
+    SheetOptions options;
+    bool seedGiven = false;
+    QString output;
+    QString error; // one line, for UsageError
+};
+
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    // Texts are taken from the translators installed at this point.
+    CommandLine();
+
+    CommandLineRequest read(const QStringList &arguments);
+    QString helpText() const { return parser_.helpText(); }
+
+private:
+    bool readKinds(CommandLineRequest &request) const;
+    bool readNumbers(CommandLineRequest &request) const;
+    bool readChoices(CommandLineRequest &request) const;
+
+    QCommandLineParser parser_;
+    QCommandLineOption kind_;
+    QCommandLineOption count_;
+    QCommandLineOption whole_;
+    QCommandLineOption sets_;
+    QCommandLineOption seed_;
+    QCommandLineOption paper_;
+    QCommandLineOption answers_;
+    QCommandLineOption output_;
+    QCommandLineOption listKinds_;
+    QCommandLineOption help_;
+    QCommandLineOption version_;
+};

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "sheet_document.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class PdfOutput {
+    Q_DECLARE_TR_FUNCTIONS(PdfOutput)
+
+public:
+    // Writes every page of the document as one PDF. The file appears, or
+    // replaces an old one, only once it is complete; on failure nothing at
+    // `path` changes and the result is a one-line message.
+    static QString write(const SheetDocument &document, const QString &path,
+                         const SheetDocument::Progress &progress = {});
+};

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "seed_source.h"
+
+#include <chrono>
+
+namespace {
+constexpr std::int64_t kSeedLimit = 1000000;
+}
+
+std::uint32_t seedFromClock()
+{
+    using namespace std::chrono;
+    const auto milliseconds = duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch()).count();
+    return static_cast<std::uint32_t>(milliseconds % kSeedLimit);
+}

@@ -1,0 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+
+// A new seed when none is given: short enough to copy from a footer.
+std::uint32_t seedFromClock();

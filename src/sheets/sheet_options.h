@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+enum class Paper { A4, B5, Letter };
+
+// Where the answer sheets go: after each question sheet, after all question
+// sheets, or nowhere.
+enum class AnswerOrder { Pairs, End, None };
+
+inline constexpr int kMaxQuestionCount = 100;
+inline constexpr int kMaxSetCount = 100;
+
+// Everything a job of worksheets is made from: the same options give the
+// same sheets on any machine.
+struct SheetOptions {
+    std::vector<int> kinds{0}; // kind indexes in the selector's order, each once
+    int count = 10;            // questions in each set, 1 to kMaxQuestionCount
+    bool wholeOnly = false;
+    int sets = 1; // 1 to kMaxSetCount
+    std::uint32_t seed = 0;
+    Paper paper = Paper::A4;
+    AnswerOrder answers = AnswerOrder::Pairs;
+};

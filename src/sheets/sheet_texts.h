@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The worksheet maker's window texts, in one place. UTF-8. The command
+// line's texts are translated with Qt's tools instead.
+namespace sheetTexts {
+
+inline constexpr const char *kTitle = "ソラトコ 問題用紙";
+inline constexpr const char *kSaveTitle = "PDFに保存";
+inline constexpr const char *kPdfFilter = "PDF (*.pdf)";
+// 問題用紙_<kinds>_シード<seed>.pdf
+inline constexpr const char *kFileNameHead = "問題用紙_";
+inline constexpr const char *kFileNameSeed = "_シード";
+inline constexpr const char *kFileNameKinds = "種類";
+inline constexpr const char *kSaved = "保存しました: ";
+inline constexpr const char *kPrinted = "印刷に送りました";
+inline constexpr const char *kSeedLine = "シード: ";
+inline constexpr const char *kPages = "ページ";
+inline constexpr const char *kChooseKind = "問題の種類を一つ以上選んでください。";
+inline constexpr const char *kBadSeed = "シードは 0〜4294967295 の整数にしてください。";
+inline constexpr const char *kWriting = "用紙を作っています…";
+inline constexpr const char *kPrintFailed = "印刷できませんでした。";
+
+} // namespace sheetTexts

@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sheets_command.h"
+
+#include "command_line.h"
+#include "kind_names.h"
+#include "pdf_output.h"
+#include "question_kinds.h"
+#include "seed_source.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+#ifdef _WIN32
+#include <io.h>
+#define isatty _isatty
+#define fileno _fileno
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// A job this long takes long enough to want a sign of life.
+constexpr int kPagesBeforeProgress = 100;
+
+class SheetsCommand {
+    Q_DECLARE_TR_FUNCTIONS(SheetsCommand)
+
+public:
+    static QString seedLine(std::uint32_t seed) { return tr("Seed: %1").arg(seed); }
+    static QString progressLine(int drawn, int total) { return tr("Writing page %1 of %2").arg(drawn).arg(total); }
+    static QString noDisplay()
+    {
+        return tr("no display to open the window on; to make sheets without one, see %1 --help")
+            .arg(QCoreApplication::applicationName());
+    }
+};
+
+void complain(const QString &message)
+{
+    QTextStream(stderr) << QCoreApplication::applicationName() << ": " << message << Qt::endl;
+}
+
+SheetDocument::Progress progressOnTerminal(int pages)
+{
+    if (pages <= kPagesBeforeProgress || !isatty(fileno(stderr)))
+        return {};
+    return [](int drawn, int total) {
+        QTextStream err(stderr);
+        err << '\r' << SheetsCommand::progressLine(drawn, total);
+        if (drawn == total)
+            err << '\n';
+        err.flush();
+    };
+}
+
+} // namespace
+
+int runCommandLine(const QStringList &arguments)
+{
+    using Action = CommandLineRequest::Action;
+    CommandLine commandLine;
+    CommandLineRequest request = commandLine.read(arguments);
+    QTextStream out(stdout);
+    switch (request.action) {
+    case Action::UsageError:
+        complain(request.error);
+        return kExitUsage;
+    case Action::ShowHelp:
+        out << commandLine.helpText();
+        return kExitOk;
+    case Action::ShowVersion:
+        out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
+        return kExitOk;
+    case Action::ListKinds:
+        for (int kind = 0; kind < kQuestionKindCount; ++kind)
+            out << kindName(kind).name << '\t' << QString::fromUtf8(kindName(kind).label) << '\n';
+        return kExitOk;
+    case Action::MakeSheets:
+        break;
+    }
+
+    if (!request.seedGiven)
+        request.options.seed = seedFromClock();
+    const SheetDocument document(request.options);
+    const QString failure = PdfOutput::write(document, request.output, progressOnTerminal(document.pageCount()));
+    if (!failure.isEmpty()) {
+        complain(failure);
+        return kExitOutputFailed;
+    }
+    // Only a seed that made sheets is worth writing down.
+    if (!request.seedGiven)
+        out << SheetsCommand::seedLine(request.options.seed) << Qt::endl;
+    return kExitOk;
+}
+
+int refuseWindowWithoutDisplay()
+{
+    complain(SheetsCommand::noDisplay());
+    return kExitUsage;
+}

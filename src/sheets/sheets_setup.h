@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+class QCoreApplication;
+
+// Whether an X or Wayland display is there to show a window on.
+bool hasDisplay();
+
+// Before the application object: a command run over ssh or from cron has no
+// display, and then the platform that needs none is taken, unless the user
+// named one.
+void choosePlatformForCommandLine();
+
+// A command run from cron has no desktop session, and Qt says so on stderr
+// at start-up; that line would be mailed with every run, so it is dropped.
+// Every other message of Qt goes through.
+void dropSessionWarnings();
+
+// Before the application object of the window: the same pixel sizes as the
+// drill window whatever the screen's DPI.
+void prepareWindowEnvironment();
+
+// Names, version and the faces of the sheets and of the window.
+void setUpSheetsApplication();
+
+// The command line speaks the user's language: Japanese under a Japanese
+// locale, English otherwise.
+void installCommandLineTranslators(QCoreApplication &application);
+
+// The window is Japanese: Qt's own dialogs and buttons too.
+void installWindowTranslators(QCoreApplication &application);

@@ -1,0 +1,175 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sheets_window.h"
+
+#include "kind_names.h"
+#include "pdf_output.h"
+#include "question_kinds.h"
+#include "seed_source.h"
+#include "sheet_texts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProgressDialog>
+#include <QRegularExpressionValidator>
+#include <QStandardPaths>
+
+#include <limits>
+
+namespace {
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+constexpr Paper kPapers[] = {Paper::A4, Paper::B5, Paper::Letter};
+constexpr AnswerOrder kOrders[] = {AnswerOrder::Pairs, AnswerOrder::End, AnswerOrder::None};
+
+} // namespace
+
+SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
+{
+    setupUi(this);
+    for (int kind = 0; kind < kQuestionKindCount; ++kind) {
+        auto *box = findChild<QCheckBox *>(QStringLiteral("KindBox%1").arg(kind));
+        kindBoxes_ << box;
+        connect(box, &QCheckBox::toggled, this, &SheetsWindow::KindBoxClick);
+    }
+    SeedEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), SeedEdit));
+    connect(SaveButton, &QPushButton::clicked, this, &SheetsWindow::SaveButtonClick);
+    connect(PrintButton, &QPushButton::clicked, this, &SheetsWindow::PrintButtonClick);
+    lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    KindBoxClick();
+}
+
+void SheetsWindow::KindBoxClick()
+{
+    const bool anyKind = std::any_of(kindBoxes_.cbegin(), kindBoxes_.cend(), [](const QCheckBox *box) { return box->isChecked(); });
+    SaveButton->setEnabled(anyKind);
+    PrintButton->setEnabled(anyKind);
+    if (!anyKind)
+        StatusLabel->setText(text(sheetTexts::kChooseKind));
+    else if (StatusLabel->text() == text(sheetTexts::kChooseKind))
+        StatusLabel->clear();
+}
+
+void SheetsWindow::SaveButtonClick()
+{
+    const auto options = chosenOptions();
+    if (!options)
+        return;
+    QFileDialog dialog(this, text(sheetTexts::kSaveTitle), QDir(lastFolder_).filePath(suggestedFileName(*options)),
+                       text(sheetTexts::kPdfFilter));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    lastFolder_ = QFileInfo(path).absolutePath();
+
+    const SheetDocument document(*options);
+    QProgressDialog progress(text(sheetTexts::kWriting), QString(), 0, document.pageCount(), this);
+    const QString failure = PdfOutput::write(document, path, progressIn(progress));
+    if (!failure.isEmpty()) {
+        QMessageBox::warning(this, text(sheetTexts::kTitle), failure);
+        return;
+    }
+    showDone(text(sheetTexts::kSaved) + QDir::toNativeSeparators(path), *options, document.pageCount());
+}
+
+void SheetsWindow::PrintButtonClick()
+{
+    const auto options = chosenOptions();
+    if (!options)
+        return;
+    const SheetDocument document(*options);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(SheetDocument::pageLayout(options->paper));
+    printer.setDocName(text(sheetTexts::kTitle));
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, document.pageCount());
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    // Every sheet goes in one job; a page range leaves the other pages out.
+    SheetDocument::PageFilter wanted;
+    if (printer.printRange() == QPrinter::PageRange && !printer.pageRanges().isEmpty()) {
+        const QPageRanges ranges = printer.pageRanges();
+        wanted = [ranges](int page) { return ranges.contains(page); };
+    }
+    QProgressDialog progress(text(sheetTexts::kWriting), QString(), 0, document.pageCount(), this);
+    if (!document.draw(printer, wanted, progressIn(progress))) {
+        QMessageBox::warning(this, text(sheetTexts::kTitle), text(sheetTexts::kPrintFailed));
+        return;
+    }
+    showDone(text(sheetTexts::kPrinted), *options, document.pageCount());
+}
+
+std::optional<SheetOptions> SheetsWindow::chosenOptions()
+{
+    SheetOptions options;
+    options.kinds.clear();
+    for (int kind = 0; kind < kindBoxes_.size(); ++kind) {
+        if (kindBoxes_[kind]->isChecked())
+            options.kinds.push_back(kind);
+    }
+    if (options.kinds.empty())
+        return std::nullopt;
+    options.count = CountBox->value();
+    options.wholeOnly = WholeBox->isChecked();
+    options.sets = SetsBox->value();
+    options.paper = kPapers[PaperBox->currentIndex()];
+    options.answers = kOrders[AnswersBox->currentIndex()];
+    if (SeedEdit->text().isEmpty()) {
+        options.seed = seedFromClock();
+        return options;
+    }
+    bool ok = false;
+    const qulonglong seed = SeedEdit->text().toULongLong(&ok);
+    if (!ok || seed > std::numeric_limits<std::uint32_t>::max()) {
+        QMessageBox::warning(this, text(sheetTexts::kTitle), text(sheetTexts::kBadSeed));
+        SeedEdit->setFocus();
+        return std::nullopt;
+    }
+    options.seed = static_cast<std::uint32_t>(seed);
+    return options;
+}
+
+QString SheetsWindow::suggestedFileName(const SheetOptions &options) const
+{
+    QString kinds;
+    if (options.kinds.size() == 1)
+        kinds = QString::fromLatin1(kindName(options.kinds.front()).name);
+    else if (options.kinds.size() == static_cast<std::size_t>(kQuestionKindCount))
+        kinds = QString::fromLatin1(kAllKinds);
+    else
+        kinds = QString::number(options.kinds.size()) + text(sheetTexts::kFileNameKinds);
+    return text(sheetTexts::kFileNameHead) + kinds + text(sheetTexts::kFileNameSeed) + QString::number(options.seed) +
+           QStringLiteral(".pdf");
+}
+
+SheetDocument::Progress SheetsWindow::progressIn(QProgressDialog &dialog)
+{
+    dialog.setWindowTitle(text(sheetTexts::kTitle));
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setMinimumDuration(500);
+    return [&dialog](int drawn, int total) {
+        dialog.setMaximum(total);
+        dialog.setValue(drawn);
+    };
+}
+
+void SheetsWindow::showDone(const QString &what, const SheetOptions &options, int pages)
+{
+    StatusLabel->setText(what + QLatin1Char('\n') + text(sheetTexts::kSeedLine) + QString::number(options.seed) +
+                         QStringLiteral("（%1 ").arg(pages) + text(sheetTexts::kPages) + QStringLiteral("）"));
+}

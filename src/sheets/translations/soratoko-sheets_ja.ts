@@ -1,0 +1,178 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../command_line.cpp" line="39"/>
+        <source>Kind of question, may be repeated: %1. Several kinds are mixed evenly. Default: mm-cm.</source>
+        <translation>問題の種類。くり返して指定できます: %1。いくつか指定すると同じ割合で混ぜます。省略時: mm-cm。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="41"/>
+        <source>NAME</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="42"/>
+        <source>Questions in each set, 1 to 100. Default: 10.</source>
+        <translation>1セットの問題数。1〜100。省略時: 10。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="42"/>
+        <location filename="../command_line.cpp" line="44"/>
+        <location filename="../command_line.cpp" line="48"/>
+        <source>N</source>
+        <translation>数</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="43"/>
+        <source>Whole numbers only.</source>
+        <translation>整数だけの問題にします。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="44"/>
+        <source>Number of different sets, 1 to 100. Default: 1.</source>
+        <translation>ちがう問題のセットの数。1〜100。省略時: 1。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="46"/>
+        <source>Seed of the questions, 0 to 4294967295: the same options and seed give the same sheets. Default: a new seed from the clock, which is printed.</source>
+        <translation>問題のシード。0〜4294967295。同じオプションとシードからは同じ用紙ができます。省略時: 時計から新しいシードを作って表示します。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="49"/>
+        <source>Paper: A4, B5 or Letter. Default: A4.</source>
+        <translation>用紙: A4、B5、Letter のどれか。省略時: A4。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="49"/>
+        <source>PAPER</source>
+        <translation>用紙</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="51"/>
+        <source>Answer sheets: pairs (after each question sheet), end (after all question sheets) or none. Default: pairs.</source>
+        <translation>答えの用紙: pairs（問題用紙ごとにそのあと）、end（全部の問題用紙のあと）、none（なし）。省略時: pairs。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="53"/>
+        <source>ORDER</source>
+        <translation>順序</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="54"/>
+        <source>The PDF file to write.</source>
+        <translation>書き出す PDF ファイル。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="54"/>
+        <source>FILE.pdf</source>
+        <translation>ファイル.pdf</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="55"/>
+        <source>Lists the kinds of question and exits.</source>
+        <translation>問題の種類の一覧を表示して終わります。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="56"/>
+        <source>Shows this help and exits.</source>
+        <translation>このヘルプを表示して終わります。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="57"/>
+        <source>Shows the version and exits.</source>
+        <translation>バージョンを表示して終わります。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="60"/>
+        <source>Makes worksheets of unit conversions as one PDF: a different set of questions for every pupil, with answer sheets.
+Started without options, it opens a window.</source>
+        <translation>単位の換算の問題用紙を一つの PDF に作ります。児童ごとにちがう問題のセットを、答えの用紙といっしょに作れます。
+オプションなしで起動するとウィンドウを開きます。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="82"/>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>余分な引数 "%1" があります</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="93"/>
+        <source>no output file: give --output FILE.pdf</source>
+        <translation>出力ファイルがありません: --output ファイル.pdf を指定してください</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="111"/>
+        <source>unknown kind &quot;%1&quot;; the kinds are %2</source>
+        <translation>問題の種類 "%1" はありません。種類は %2 です</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="131"/>
+        <source>--count must be a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--count は 1〜%1 の整数で指定してください（"%2" は使えません）</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="141"/>
+        <source>--sets must be a whole number from 1 to %1, not &quot;%2&quot;</source>
+        <translation>--sets は 1〜%1 の整数で指定してください（"%2" は使えません）</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="151"/>
+        <source>--seed must be a whole number from 0 to %1, not &quot;%2&quot;</source>
+        <translation>--seed は 0〜%1 の整数で指定してください（"%2" は使えません）</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="174"/>
+        <source>unknown paper &quot;%1&quot;; the papers are A4, B5 and Letter</source>
+        <translation>用紙 "%1" はありません。用紙は A4、B5、Letter です</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="187"/>
+        <source>unknown order of answer sheets &quot;%1&quot;; the orders are pairs, end and none</source>
+        <translation>答えの用紙の順序 "%1" はありません。順序は pairs、end、none です</translation>
+    </message>
+</context>
+<context>
+    <name>PdfOutput</name>
+    <message>
+        <location filename="../pdf_output.cpp" line="23"/>
+        <source>cannot write %1: it is a folder</source>
+        <translation>%1 に書けません: フォルダです</translation>
+    </message>
+    <message>
+        <location filename="../pdf_output.cpp" line="25"/>
+        <source>cannot write %1: the folder %2 does not exist</source>
+        <translation>%1 に書けません: フォルダ %2 がありません</translation>
+    </message>
+    <message>
+        <location filename="../pdf_output.cpp" line="30"/>
+        <location filename="../pdf_output.cpp" line="44"/>
+        <source>cannot write %1: %2</source>
+        <translation>%1 に書けません: %2</translation>
+    </message>
+    <message>
+        <location filename="../pdf_output.cpp" line="40"/>
+        <source>cannot write %1: the PDF could not be drawn</source>
+        <translation>%1 に書けません: PDF を作れませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>SheetsCommand</name>
+    <message>
+        <location filename="../sheets_command.cpp" line="34"/>
+        <source>Seed: %1</source>
+        <translation>シード: %1</translation>
+    </message>
+    <message>
+        <location filename="../sheets_command.cpp" line="35"/>
+        <source>Writing page %1 of %2</source>
+        <translation>%2 ページ中 %1 ページ目を書いています</translation>
+    </message>
+    <message>
+        <location filename="../sheets_command.cpp" line="38"/>
+        <source>no display to open the window on; to make sheets without one, see %1 --help</source>
+        <translation>ウィンドウを開く画面がありません。画面なしで用紙を作るには %1 --help を見てください</translation>
+    </message>
+</context>
+</TS>

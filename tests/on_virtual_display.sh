@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Soratoko developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Runs a command on a private virtual X display and ends the display again.
+#
+#   on_virtual_display.sh [--dpi N] [--input-method] COMMAND [ARGUMENT]...
+#
+# --dpi N         the X server reports N dots per inch, and Xft.dpi says the
+#                 same, as on a high-density desktop
+# --input-method  a Japanese input method of its own, fcitx5 with Mozc on a
+#                 private session bus, switched on for every new input field
+#                 (QT_IM_MODULE=fcitx); nothing of the user's settings is read
+set -euo pipefail
+dpi="" input_method=no
+while [ $# -gt 0 ]; do
+  case $1 in
+    --dpi) dpi=$2; shift 2 ;;
+    --input-method) input_method=yes; shift ;;
+    *) break ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--dpi N] [--input-method] COMMAND [ARGUMENT]..."; exit 2; }
+
+scratch=$(mktemp -d /tmp/soratoko-display.XXXXXX)
+started=()
+cleanup() {
+  # Newest first: the input method before the bus, the bus before the display.
+  for ((i = ${#started[@]} - 1; i >= 0; i--)); do
+    kill -- "-${started[i]}" 2>/dev/null || kill "${started[i]}" 2>/dev/null || true
+    wait "${started[i]}" 2>/dev/null || true
+  done
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+# The server picks a free display itself and names it on descriptor 3.
+setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 ${dpi:+-dpi "$dpi"} -nolisten tcp \
+  3>"$scratch/display" </dev/null >"$scratch/xvfb.log" 2>&1 &
+started+=($!)
+for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+if [ -n "$dpi" ]; then
+  echo "Xft.dpi: $dpi" | xrdb -merge
+fi
+
+as_user=()
+if [ "$input_method" = yes ]; then
+  # Mozc refuses to run as root: as root, the method and the command run as
+  # nobody, in a scratch home of their own.
+  if [ "$(id -u)" -eq 0 ]; then
+    as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+  fi
+  export HOME=$scratch/home
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache \
+    XDG_RUNTIME_DIR=$scratch/runtime
+  mkdir -p "$XDG_CONFIG_HOME/fcitx5" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  # One group: plain keys while the method is off, Mozc while it is on; and
+  # on from the start in every field that takes an input method.
+  cat >"$XDG_CONFIG_HOME/fcitx5/profile" <<'PROFILE'
+[Groups/0]
+Name=Default
+Default Layout=us
+DefaultIM=mozc
+
+[Groups/0/Items/0]
+Name=keyboard-us
+Layout=
+
+[Groups/0/Items/1]
+Name=mozc
+Layout=
+
+[GroupOrder]
+0=Default
+PROFILE
+  cat >"$XDG_CONFIG_HOME/fcitx5/config" <<'CONFIG'
+[Behavior]
+ActiveByDefault=True
+ShareInputState=No
+CONFIG
+  [ ${#as_user[@]} -eq 0 ] || chown -R nobody:nogroup "$scratch"
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+  setsid "${as_user[@]}" dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" </dev/null \
+    >"$scratch/bus.log" 2>&1 &
+  started+=($!)
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/bus" ] && break; sleep 0.05; done
+  # setsid: Mozc's server, which fcitx5 starts, goes with its session. Only
+  # the parts that serve a Qt program on X: the panels and notifications
+  # would wait for desktop services that are not there.
+  setsid "${as_user[@]}" fcitx5 --disable=all --enable=dbus,dbusfrontend,xcb,keyboard,mozc \
+    </dev/null >"$scratch/fcitx5.log" 2>&1 &
+  started+=($!)
+  # fcitx5-remote answers with the method's state once every addon is in.
+  ready=no
+  for _ in $(seq 600); do
+    case $("${as_user[@]}" fcitx5-remote 2>/dev/null || true) in
+      [0-2]) ready=yes; break ;;
+    esac
+    sleep 0.1
+  done
+  [ "$ready" = yes ] || { echo "fcitx5 did not start:"; cat "$scratch/fcitx5.log"; exit 1; }
+  export QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx
+fi
+
+"${as_user[@]}" "$@"

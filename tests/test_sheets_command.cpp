@@ -1,0 +1,465 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worksheet maker's command line, run as a user runs it, without a
+// display; its PDFs are read back with poppler's tools.
+
+#include "sheets_pdf_reading.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The environment of a command started over ssh or from cron: no display,
+// no platform chosen for it and no desktop session.
+QProcessEnvironment withoutDisplay()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
+
+Run runSheets(const QStringList &arguments, const QString &locale = QStringLiteral("C.UTF-8"))
+{
+    QProcess process;
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(SORATOKO_SHEETS_PROGRAM), arguments);
+    if (!process.waitForFinished(300000))
+        qFatal("soratoko-sheets did not finish");
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+}
+
+QStringList kindNames()
+{
+    QStringList names;
+    for (const UnitKind &kind : unitKinds())
+        names << kind.name;
+    return names;
+}
+
+QByteArray fileDigest(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+} // namespace
+
+class SheetsCommandTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void everyRowIsAnExactConversion_data();
+    void everyRowIsAnExactConversion();
+    void numberTextsKeepTheirLeadingBlanks();
+    void pageOrder_data();
+    void pageOrder();
+    void seedsAndSets();
+    void sameSeedAnywhere();
+    void papers_data();
+    void papers();
+    void badInput_data();
+    void badInput();
+    void helpVersionAndKinds_data();
+    void helpVersionAndKinds();
+    void seedFromTheClockIsPrinted();
+    void progressOnATerminalOnly();
+
+private:
+    std::unique_ptr<QTemporaryDir> folder_;
+    QString path(const QString &name) const { return folder_->filePath(name); }
+};
+
+void SheetsCommandTest::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+}
+
+void SheetsCommandTest::everyRowIsAnExactConversion_data()
+{
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<bool>("whole");
+    for (const QString &name : kindNames()) {
+        QTest::addRow("%s", qPrintable(name)) << QStringList{name} << false;
+        QTest::addRow("%s whole", qPrintable(name)) << QStringList{name} << true;
+    }
+    QTest::newRow("two kinds") << QStringList{QStringLiteral("mm-m"), QStringLiteral("percent")} << false;
+    QTest::newRow("all") << QStringList{QStringLiteral("all")} << false;
+    QTest::newRow("all whole") << QStringList{QStringLiteral("all")} << true;
+    QTest::newRow("default kind") << QStringList{} << false;
+}
+
+void SheetsCommandTest::everyRowIsAnExactConversion()
+{
+    QFETCH(QStringList, kinds);
+    QFETCH(bool, whole);
+    constexpr int count = 35;
+    constexpr int sets = 3;
+    QStringList arguments{"--count", QString::number(count), "--sets", QString::number(sets), "--seed", "4711",
+                          "--output", path("sheets.pdf")};
+    for (const QString &kind : kinds)
+        arguments << "--kind" << kind;
+    if (whole)
+        arguments << "--whole";
+    const Run run = runSheets(arguments);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+
+    QStringList allowed = kinds;
+    if (allowed.isEmpty())
+        allowed << QStringLiteral("mm-cm");
+    if (allowed.contains(QStringLiteral("all")))
+        allowed = kindNames();
+
+    const QList<SheetPage> pages = readSheetPages(path("sheets.pdf"));
+    // Pairs: question sheet, then its answer sheet, four pairs for 35 questions.
+    QCOMPARE(pages.size(), sets * 4 * 2);
+    QSet<QString> kindsSeen;
+    for (int index = 0; index < pages.size(); index += 2) {
+        const SheetPage &questions = pages[index];
+        const SheetPage &answers = pages[index + 1];
+        const int set = index / 8 + 1;
+        const int pair = (index % 8) / 2;
+        const QString where = QStringLiteral("set %1, pair %2").arg(set).arg(pair + 1);
+        QCOMPARE(questions.footer, QStringLiteral("セット %1/%2 シード 4711").arg(set).arg(sets));
+        QCOMPARE(answers.footer, questions.footer);
+        QVERIFY2(questions.hasNameBox && answers.hasNameBox, qPrintable(where));
+        const int rows = pair < 3 ? 10 : count - 30;
+        QCOMPARE(questions.rows.size(), rows);
+        QCOMPARE(answers.rows.size(), rows);
+        for (int row = 0; row < rows; ++row) {
+            const QString rowWhere = where + QStringLiteral(", row %1: ").arg(row + 1) + answers.rows[row];
+            const auto question = parseQuestionRow(questions.rows[row]);
+            const auto answer = parseAnswerRow(answers.rows[row]);
+            QVERIFY2(question && answer, qPrintable(questions.rows[row] + " / " + rowWhere));
+            QCOMPARE(answer->number, question->number);
+            QCOMPARE(answer->unit, question->unit);
+            QCOMPARE(answer->answerUnit, question->answerUnit);
+            const UnitKind *kind = kindOfUnits(*answer);
+            QVERIFY2(kind, qPrintable(rowWhere));
+            QVERIFY2(allowed.contains(kind->name), qPrintable(rowWhere));
+            kindsSeen.insert(kind->name);
+            QVERIFY2(isExactConversion(*answer, *kind), qPrintable(rowWhere));
+            if (whole)
+                QVERIFY2(largerNumberIsWhole(*answer, *kind), qPrintable(rowWhere));
+        }
+    }
+    // Several kinds are mixed: 105 questions show every one of them.
+    QCOMPARE(kindsSeen.size(), allowed.size());
+}
+
+void SheetsCommandTest::numberTextsKeepTheirLeadingBlanks()
+{
+    const Run run = runSheets({"--kind", "all", "--count", "100", "--seed", "99", "--output", path("blanks.pdf")});
+    QCOMPARE(run.exitCode, 0);
+    const QList<PlacedPage> pages = readPlacedPages(path("blanks.pdf"));
+    QCOMPARE(pages.size(), 20);
+    int checked = 0;
+    for (const PlacedPage &page : pages) {
+        for (const PlacedRow &row : page.rows) {
+            const auto answer = parseAnswerRow(row.text);
+            const auto question = answer ? std::optional<ConversionRow>() : parseQuestionRow(row.text);
+            const ConversionRow &conversion = answer ? *answer : *question;
+            QVERIFY2(answer || question, qPrintable(row.text));
+            const UnitKind *kind = kindOfUnits(conversion);
+            QVERIFY2(kind, qPrintable(row.text));
+            QCOMPARE(row.leadingBlanks, leadingBlanksOf(conversion.number, conversion.unit, *kind));
+            if (answer)
+                QCOMPARE(row.answerBlanks, leadingBlanksOf(answer->answer, answer->answerUnit, *kind));
+            ++checked;
+        }
+    }
+    QCOMPARE(checked, 200);
+}
+
+void SheetsCommandTest::pageOrder_data()
+{
+    QTest::addColumn<QString>("answers");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("sheets"); // set and Q or A, page by page
+    QTest::newRow("pairs 10") << "pairs" << 10 << QStringList{"1Q", "1A", "2Q", "2A"};
+    QTest::newRow("pairs 25") << "pairs" << 25
+                              << QStringList{"1Q", "1A", "1Q", "1A", "1Q", "1A", "2Q", "2A", "2Q", "2A", "2Q", "2A"};
+    QTest::newRow("end 10") << "end" << 10 << QStringList{"1Q", "2Q", "1A", "2A"};
+    QTest::newRow("end 25") << "end" << 25
+                            << QStringList{"1Q", "1Q", "1Q", "2Q", "2Q", "2Q", "1A", "1A", "1A", "2A", "2A", "2A"};
+    QTest::newRow("none 10") << "none" << 10 << QStringList{"1Q", "2Q"};
+    QTest::newRow("none 25") << "none" << 25 << QStringList{"1Q", "1Q", "1Q", "2Q", "2Q", "2Q"};
+    QTest::newRow("pairs 1") << "pairs" << 1 << QStringList{"1Q", "1A", "2Q", "2A"};
+}
+
+void SheetsCommandTest::pageOrder()
+{
+    QFETCH(QString, answers);
+    QFETCH(int, count);
+    QFETCH(QStringList, sheets);
+    const Run run = runSheets({"--answers", answers, "--count", QString::number(count), "--sets", "2", "--seed",
+                               "5", "--output", path("order.pdf")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(pdfPageCount(path("order.pdf")), sheets.size());
+
+    const QList<SheetPage> pages = readSheetPages(path("order.pdf"));
+    QStringList seen;
+    for (const SheetPage &page : pages) {
+        const QString set = page.footer.section(QLatin1Char(' '), 1, 1).section(QLatin1Char('/'), 0, 0);
+        const bool answerSheet = !page.rows.isEmpty() && parseAnswerRow(page.rows.first()).has_value();
+        seen << set + (answerSheet ? "A" : "Q");
+    }
+    QCOMPARE(seen, sheets);
+    // An answer sheet answers its question sheet row for row, wherever it stands.
+    QMap<QString, QStringList> questionsOfSet;
+    QMap<QString, QStringList> answersOfSet;
+    for (int index = 0; index < pages.size(); ++index) {
+        for (const QString &row : pages[index].rows) {
+            if (const auto answer = parseAnswerRow(row))
+                answersOfSet[sheets[index].left(1)] << answer->number + answer->unit;
+            else if (const auto question = parseQuestionRow(row))
+                questionsOfSet[sheets[index].left(1)] << question->number + question->unit;
+        }
+    }
+    QCOMPARE(questionsOfSet.value("1").size(), count);
+    if (answers != QLatin1String("none"))
+        QCOMPARE(answersOfSet, questionsOfSet);
+    else
+        QVERIFY(answersOfSet.isEmpty());
+}
+
+void SheetsCommandTest::seedsAndSets()
+{
+    const QStringList common{"--kind", "all", "--count", "20", "--sets", "3"};
+    QVERIFY(runSheets(common + QStringList{"--seed", "123", "--output", path("a.pdf")}).exitCode == 0);
+    QVERIFY(runSheets(common + QStringList{"--seed", "123", "--output", path("b.pdf")}).exitCode == 0);
+    QVERIFY(runSheets(common + QStringList{"--seed", "124", "--output", path("c.pdf")}).exitCode == 0);
+
+    const QString first = pdfText(path("a.pdf"));
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(pdfText(path("b.pdf")), first);
+    const QList<SheetPage> pages = readSheetPages(path("a.pdf"));
+    const QList<SheetPage> otherSeed = readSheetPages(path("c.pdf"));
+    QCOMPARE(pages.size(), 12);
+    QCOMPARE(otherSeed.size(), 12);
+    // Every set, and every set of another seed, has questions of its own.
+    QSet<QStringList> questionSheets;
+    for (const QList<SheetPage> &document : {pages, otherSeed}) {
+        for (int index = 0; index < document.size(); index += 2)
+            questionSheets.insert(document[index].rows);
+    }
+    QCOMPARE(questionSheets.size(), 12);
+}
+
+void SheetsCommandTest::sameSeedAnywhere()
+{
+    // The draws are fixed by the C++ standard's engine and our own bounded
+    // draw, so these rows come out on every machine and library.
+    QVERIFY(runSheets({"--kind", "all", "--count", "3", "--seed", "4711", "--output", path("fixed.pdf")}).exitCode == 0);
+    const QList<SheetPage> pages = readSheetPages(path("fixed.pdf"));
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[1].rows, (QStringList{"21.3319平方m = 213319 平方cm", "3.138m = 3138 mm", "1781mm = 178.1 cm"}));
+}
+
+void SheetsCommandTest::papers_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QString>("size"); // as pdfinfo gives it, in points
+    QTest::newRow("A4") << "A4" << "595 x 842";
+    QTest::newRow("B5, the Japanese one") << "B5" << "516 x 729";
+    QTest::newRow("Letter") << "letter" << "612 x 792";
+}
+
+void SheetsCommandTest::papers()
+{
+    QFETCH(QString, paper);
+    QFETCH(QString, size);
+    const Run run = runSheets({"--paper", paper, "--seed", "1", "--output", path("paper.pdf")});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(pdfInfo(path("paper.pdf")).contains(QRegularExpression("Page size:\\s+" + size + "\\b")),
+             qPrintable(pdfInfo(path("paper.pdf"))));
+    const QList<SheetPage> pages = readSheetPages(path("paper.pdf"));
+    QCOMPARE(pages.size(), 2);
+    QCOMPARE(pages[0].rows.size(), 10);
+    QCOMPARE(pages[1].rows.size(), 10);
+}
+
+void SheetsCommandTest::badInput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message");
+    const QString kinds = "mm-cm, cm-m, mm-m, m-km, g-kg, cm2-m2, m2-km2, m2-ha, cm3-m3, cm3-l, percent, all";
+    QTest::newRow("unknown kind") << QStringList{"--kind", "km-mm"} << 2
+                                  << "unknown kind \"km-mm\"; the kinds are " + kinds;
+    QTest::newRow("unknown kind among good ones") << QStringList{"--kind", "mm-cm", "--kind", "inch"} << 2
+                                                  << "unknown kind \"inch\"; the kinds are " + kinds;
+    QTest::newRow("kind missing its name") << QStringList{"--output", "x.pdf", "--kind"} << 2
+                                           << "Missing value after '--kind'.";
+    for (const char *count : {"0", "101", "ten", "-1", "1.5", "+5", " 5", "99999999999999999999"}) {
+        QTest::addRow("count %s", count) << QStringList{"--count", count} << 2
+                                         << QStringLiteral("--count must be a whole number from 1 to 100, not \"%1\"").arg(count);
+    }
+    for (const char *sets : {"0", "101", "x"}) {
+        QTest::addRow("sets %s", sets) << QStringList{"--sets", sets} << 2
+                                       << QStringLiteral("--sets must be a whole number from 1 to 100, not \"%1\"").arg(sets);
+    }
+    for (const char *seed : {"-1", "4294967296", "seed", "1e3"}) {
+        QTest::addRow("seed %s", seed)
+            << QStringList{"--seed", seed} << 2
+            << QStringLiteral("--seed must be a whole number from 0 to 4294967295, not \"%1\"").arg(seed);
+    }
+    QTest::newRow("unknown paper") << QStringList{"--paper", "A3"} << 2
+                                   << "unknown paper \"A3\"; the papers are A4, B5 and Letter";
+    QTest::newRow("unknown answers order")
+        << QStringList{"--answers", "after"} << 2
+        << "unknown order of answer sheets \"after\"; the orders are pairs, end and none";
+    QTest::newRow("unknown option") << QStringList{"--colour", "red"} << 2 << "Unknown option 'colour'.";
+    QTest::newRow("stray argument") << QStringList{"sheets.pdf"} << 2 << "unexpected argument \"sheets.pdf\"";
+    QTest::newRow("no output") << QStringList{"--kind", "all", "NO-OUTPUT"} << 2
+                               << "no output file: give --output FILE.pdf";
+    QTest::newRow("folder does not exist") << QStringList{"--output", "FOLDER/missing/sheets.pdf"} << 1
+                                           << "cannot write FOLDER/missing/sheets.pdf: the folder FOLDER/missing does not exist";
+    // Even root cannot make a file there.
+    QTest::newRow("folder cannot be written") << QStringList{"--output", "/proc/sheets.pdf"} << 1
+                                              << "cannot write /proc/sheets.pdf: ";
+    QTest::newRow("output is a folder") << QStringList{"--output", "FOLDER"} << 1 << "cannot write FOLDER: it is a folder";
+}
+
+void SheetsCommandTest::badInput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+    const QString target = path("sheets.pdf");
+    const QString folder = QDir(folder_->path()).absolutePath();
+    for (QString &argument : arguments)
+        argument.replace("FOLDER", folder);
+    message.replace("FOLDER", folder);
+    if (arguments.removeAll("NO-OUTPUT") == 0 && !arguments.contains("--output"))
+        arguments << "--output" << target;
+
+    for (const bool fileThere : {false, true}) {
+        QFile::remove(target);
+        if (fileThere) {
+            QFile old(target);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("an old worksheet");
+        }
+        const QDateTime modified = QFileInfo(target).lastModified();
+        const QByteArray digest = fileDigest(target);
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+        const Run run = runSheets(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.endsWith('\n') && run.err.count('\n') == 1, qPrintable(run.err));
+        QVERIFY2(run.err.startsWith("soratoko-sheets: " + message), qPrintable(run.err));
+
+        // No file written, none left behind, an old one untouched.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), before);
+        QCOMPARE(QFileInfo::exists(target), fileThere);
+        QCOMPARE(fileDigest(target), digest);
+        QCOMPARE(QFileInfo(target).lastModified(), modified);
+    }
+}
+
+void SheetsCommandTest::helpVersionAndKinds_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("expected"); // lines or parts of lines of stdout
+    QTest::newRow("help in English") << QStringList{"--help"} << "C.UTF-8"
+                                     << QStringList{"Usage: ", "--kind <NAME>", "--output <FILE.pdf>",
+                                                    "Questions in each set, 1 to 100. Default: 10."};
+    QTest::newRow("help in Japanese") << QStringList{"-h"} << "ja_JP.UTF-8"
+                                      << QStringList{"使い方: ", "--kind <名前>", "--output <ファイル.pdf>",
+                                                     "1セットの問題数。1〜100。省略時: 10。"};
+    QTest::newRow("help in English elsewhere") << QStringList{"--help"} << "de_DE.UTF-8"
+                                               << QStringList{"Whole numbers only."};
+    QTest::newRow("version") << QStringList{"--version"} << "C.UTF-8" << QStringList{"soratoko-sheets 3.0.0.0"};
+    QStringList kinds;
+    const QStringList labels{"ｍｍ←→ｃｍ", "ｃｍ←→ｍ", "ｍｍ←→ｍ", "ｍ←→ｋｍ", "ｇ←→ｋｇ", "平方ｃｍ←→平方ｍ",
+                             "平方ｍ←→平方ｋｍ", "平方ｍ←→ha", "立方ｃｍ←→立方ｍ", "立方ｃｍ←→リットル", "割合←→％"};
+    for (int kind = 0; kind < labels.size(); ++kind)
+        kinds << kindNames()[kind] + "\t" + labels[kind];
+    QTest::newRow("kinds") << QStringList{"--list-kinds"} << "C.UTF-8" << kinds;
+}
+
+void SheetsCommandTest::helpVersionAndKinds()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, locale);
+    QFETCH(QStringList, expected);
+    const Run run = runSheets(arguments, locale);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    for (const QString &part : expected)
+        QVERIFY2(run.out.contains(part), qPrintable(part + "\nnot in:\n" + run.out));
+    if (arguments == QStringList{"--list-kinds"})
+        QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts), expected);
+}
+
+void SheetsCommandTest::seedFromTheClockIsPrinted()
+{
+    const Run run = runSheets({"--sets", "2", "--output", path("clock.pdf")});
+    QCOMPARE(run.exitCode, 0);
+    const QRegularExpressionMatch seed = QRegularExpression("^Seed: (\\d+)\\n$").match(run.out);
+    QVERIFY2(seed.hasMatch(), qPrintable(run.out));
+    const QList<SheetPage> pages = readSheetPages(path("clock.pdf"));
+    QCOMPARE(pages.size(), 4);
+    QCOMPARE(pages.last().footer, "セット 2/2 シード " + seed.captured(1));
+
+    // The printed seed makes the same sheets again.
+    QCOMPARE(runSheets({"--sets", "2", "--seed", seed.captured(1), "--output", path("again.pdf")}).exitCode, 0);
+    QCOMPARE(pdfText(path("again.pdf")), pdfText(path("clock.pdf")));
+}
+
+void SheetsCommandTest::progressOnATerminalOnly()
+{
+    const QStringList arguments{"--count", "100", "--sets", "6", "--seed", "8", "--output", path("long.pdf")};
+    const Run piped = runSheets(arguments);
+    QCOMPARE(piped.exitCode, 0);
+    QCOMPARE(piped.err, QString());
+
+    // script(1) gives the program a terminal as its stderr.
+    QString command = QStringLiteral(SORATOKO_SHEETS_PROGRAM);
+    for (const QString &argument : arguments)
+        command += " '" + argument + "'";
+    QProcess script;
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert("LC_ALL", "C.UTF-8");
+    script.setProcessEnvironment(environment);
+    script.start("script", {"-qec", command, "/dev/null"});
+    QVERIFY(script.waitForFinished(300000));
+    QCOMPARE(script.exitCode(), 0);
+    const QString seen = QString::fromUtf8(script.readAllStandardOutput());
+    QVERIFY2(seen.contains("\rWriting page 1 of 120"), qPrintable(seen));
+    QVERIFY2(seen.contains("\rWriting page 120 of 120\r\n"), qPrintable(seen.right(200)));
+    QCOMPARE(pdfPageCount(path("long.pdf")), 120);
+
+    // 100 pages are not yet a long job.
+    command.replace("'6'", "'5'");
+    script.start("script", {"-qec", command, "/dev/null"});
+    QVERIFY(script.waitForFinished(300000));
+    QCOMPARE(script.exitCode(), 0);
+    QVERIFY(!QString::fromUtf8(script.readAllStandardOutput()).contains("Writing page"));
+}
+
+QTEST_GUILESS_MAIN(SheetsCommandTest)
+#include "test_sheets_command.moc"

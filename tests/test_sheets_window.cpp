@@ -1,0 +1,290 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worksheet maker's window, driven with the keyboard as a user without a
+// mouse drives it; the PDF saved through its save dialog is read back.
+
+#include "print_spooler.h"
+#include "sheets_pdf_reading.h"
+#include "sheets_setup.h"
+#include "sheets_window.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QStringList kTabOrder{"KindBox0", "KindBox1", "KindBox2", "KindBox3", "KindBox4", "KindBox5",
+                            "KindBox6", "KindBox7", "KindBox8", "KindBox9", "KindBox10", "CountBox",
+                            "WholeBox", "SetsBox",  "SeedEdit", "PaperBox", "AnswersBox", "SaveButton",
+                            "PrintButton"};
+
+// Runs `handle` on the next modal widget to open, from inside its event loop.
+void whenModalOpens(std::function<void(QWidget *)> handle)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, handle] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        handle(modal);
+    });
+    timer->start();
+}
+
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+class SheetsWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void tabOrderAndAccessibleNames();
+    void saveThroughTheDialog();
+    void noKindNoSheets();
+    void seedOutOfRange();
+    void printAllSheetsAsOneJob();
+
+private:
+    void tabTo(const QString &name);
+
+    PrintSpooler spooler_; // before anything talks to CUPS
+    std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<SheetsWindow> window_;
+};
+
+void SheetsWindowTest::initTestCase()
+{
+    QVERIFY2(spooler_.problem().isEmpty(), qPrintable(spooler_.problem()));
+}
+
+void SheetsWindowTest::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    window_ = std::make_unique<SheetsWindow>();
+    window_->show();
+    QApplication::setActiveWindow(window_.get());
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->findChild<QWidget *>("KindBox0")->setFocus();
+}
+
+void SheetsWindowTest::cleanup()
+{
+    window_.reset();
+}
+
+// Tab moves on from the control that has the focus; it must land on `name`.
+void SheetsWindowTest::tabTo(const QString &name)
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), name);
+}
+
+void SheetsWindowTest::tabOrderAndAccessibleNames()
+{
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int step = 1; step < kTabOrder.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, kTabOrder);
+
+    for (const QString &name : kTabOrder) {
+        auto *control = window_->findChild<QWidget *>(name);
+        QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(name));
+    }
+    QCOMPARE(accessibleName(window_->findChild<QWidget *>("KindBox6")), QString("平方ｍ←→平方ｋｍ"));
+    QCOMPARE(window_->findChild<QPushButton *>("SaveButton")->text(), QString("PDFに保存…"));
+    QCOMPARE(window_->findChild<QPushButton *>("PrintButton")->text(), QString("印刷…"));
+    QCOMPARE(window_->windowTitle(), QString("ソラトコ 問題用紙"));
+    // The drill window's face.
+    QCOMPARE(QFontInfo(window_->findChild<QWidget *>("KindBox0")->font()).family(), QString("IPAGothic"));
+}
+
+void SheetsWindowTest::saveThroughTheDialog()
+{
+    // Kinds m-km and percent instead of mm-cm.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    tabTo("KindBox1");
+    tabTo("KindBox2");
+    tabTo("KindBox3");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    for (int kind = 4; kind <= 10; ++kind)
+        tabTo(QStringLiteral("KindBox%1").arg(kind));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    tabTo("CountBox");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "25");
+    tabTo("WholeBox");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    tabTo("SetsBox");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    tabTo("SeedEdit");
+    QTest::keyClicks(QApplication::focusWidget(), "77");
+    tabTo("PaperBox");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // B5
+    tabTo("AnswersBox");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // all answer sheets at the end
+    tabTo("SaveButton");
+
+    const QString target = folder_->filePath("クラス.pdf");
+    QString suggested;
+    whenModalOpens([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        suggested = QFileInfo(dialog->selectedFiles().value(0)).fileName();
+        auto *name = dialog->findChild<QLineEdit *>("fileNameEdit");
+        QVERIFY(name);
+        name->setText(target);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTRY_VERIFY(QFileInfo::exists(target));
+    QCOMPARE(suggested, QString("問題用紙_2種類_シード77.pdf"));
+    const QString status = window_->findChild<QLabel *>("StatusLabel")->text();
+    QVERIFY2(status.contains(target) && status.contains("シード: 77"), qPrintable(status));
+
+    // Two sets of three pairs, the answer sheets after every question sheet.
+    QCOMPARE(pdfPageCount(target), 12);
+    QVERIFY(pdfInfo(target).contains("516 x 729"));
+    const QList<SheetPage> pages = readSheetPages(target);
+    QCOMPARE(pages.size(), 12);
+    for (int index = 0; index < pages.size(); ++index) {
+        const bool answerSheet = index >= 6;
+        const int set = index % 6 < 3 ? 1 : 2;
+        QCOMPARE(pages[index].footer, QStringLiteral("セット %1/2 シード 77").arg(set));
+        QCOMPARE(pages[index].rows.size(), index % 3 < 2 ? 10 : 5);
+        for (const QString &row : pages[index].rows) {
+            const auto conversion = answerSheet ? parseAnswerRow(row) : parseQuestionRow(row);
+            QVERIFY2(conversion, qPrintable(row));
+            const UnitKind *kind = kindOfUnits(*conversion);
+            QVERIFY2(kind && (kind->name == "m-km" || kind->name == "percent"), qPrintable(row));
+            if (answerSheet) {
+                QVERIFY2(isExactConversion(*conversion, *kind), qPrintable(row));
+                QVERIFY2(largerNumberIsWhole(*conversion, *kind), qPrintable(row));
+            }
+        }
+    }
+
+    // The same sheets as the command line makes from the same choices.
+    const QString fromCommand = folder_->filePath("command.pdf");
+    QProcess command;
+    command.start(SORATOKO_SHEETS_PROGRAM, {"--kind", "m-km", "--kind", "percent", "--count", "25", "--whole", "--sets",
+                                            "2", "--seed", "77", "--paper", "B5", "--answers", "end", "--output", fromCommand});
+    QVERIFY(command.waitForFinished(120000));
+    QCOMPARE(command.exitCode(), 0);
+    QCOMPARE(pdfText(target), pdfText(fromCommand));
+}
+
+void SheetsWindowTest::noKindNoSheets()
+{
+    auto *save = window_->findChild<QPushButton *>("SaveButton");
+    auto *print = window_->findChild<QPushButton *>("PrintButton");
+    QVERIFY(save->isEnabled() && print->isEnabled());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // the only kind chosen, off
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!print->isEnabled());
+    QCOMPARE(window_->findChild<QLabel *>("StatusLabel")->text(), QString("問題の種類を一つ以上選んでください。"));
+    tabTo("KindBox1");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(save->isEnabled() && print->isEnabled());
+    QCOMPARE(window_->findChild<QLabel *>("StatusLabel")->text(), QString());
+}
+
+void SheetsWindowTest::seedOutOfRange()
+{
+    auto *seed = window_->findChild<QLineEdit *>("SeedEdit");
+    seed->setFocus();
+    QTest::keyClicks(seed, "4294967296x");
+    QCOMPARE(seed->text(), QString("4294967296")); // the box takes digits only
+    QString warning;
+    bool fileDialogOpened = false;
+    whenModalOpens([&](QWidget *modal) {
+        fileDialogOpened = qobject_cast<QFileDialog *>(modal) != nullptr;
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            warning = box->text();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    window_->findChild<QPushButton *>("SaveButton")->click();
+    QCOMPARE(warning, QString("シードは 0〜4294967295 の整数にしてください。"));
+    QVERIFY(!fileDialogOpened);
+    QCOMPARE(window_->focusWidget(), seed);
+    QVERIFY(QDir(folder_->path()).isEmpty());
+}
+
+void SheetsWindowTest::printAllSheetsAsOneJob()
+{
+    QVERIFY(spooler_.reset());
+    window_->findChild<QSpinBox *>("CountBox")->setValue(15);
+    window_->findChild<QSpinBox *>("SetsBox")->setValue(3);
+    window_->findChild<QLineEdit *>("SeedEdit")->setText("2026");
+    bool printDialogOpened = false;
+    whenModalOpens([&](QWidget *modal) {
+        printDialogOpened = qobject_cast<QPrintDialog *>(modal) != nullptr;
+        QTest::keyClick(modal, printDialogOpened ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    auto *print = window_->findChild<QPushButton *>("PrintButton");
+    print->setFocus();
+    QTest::keyClick(print, Qt::Key_Space);
+    QVERIFY(printDialogOpened);
+    QVERIFY(spooler_.waitUntilPrinted());
+
+    // Three sets of two pairs, twelve pages in one job.
+    const QList<PrintSpooler::Job> jobs = spooler_.printedJobs();
+    QCOMPARE(jobs.size(), 1);
+    QCOMPARE(jobs[0].title, QString("ソラトコ 問題用紙"));
+    QCOMPARE(pdfPageCount(jobs[0].sent), 12);
+    const QList<SheetPage> pages = readSheetPages(jobs[0].sent);
+    QCOMPARE(pages.size(), 12);
+    for (int index = 0; index < pages.size(); ++index) {
+        QCOMPARE(pages[index].footer, QStringLiteral("セット %1/3 シード 2026").arg(index / 4 + 1));
+        QCOMPARE(pages[index].rows.size(), index % 4 < 2 ? 10 : 5);
+        if (index % 2 == 0)
+            continue;
+        for (const QString &row : pages[index].rows) {
+            const auto answer = parseAnswerRow(row);
+            QVERIFY2(answer && kindOfUnits(*answer) && isExactConversion(*answer, *kindOfUnits(*answer)), qPrintable(row));
+        }
+    }
+    const QString status = window_->findChild<QLabel *>("StatusLabel")->text();
+    QVERIFY2(status.contains("シード: 2026"), qPrintable(status));
+}
+
+int main(int argc, char *argv[])
+{
+    prepareWindowEnvironment();
+    QApplication application(argc, argv);
+    setUpSheetsApplication();
+    installWindowTranslators(application);
+    SheetsWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_sheets_window.moc"
