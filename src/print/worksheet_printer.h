@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class CupsDestination;
 class QPrinter;
 class SheetCanvas;
 
@@ -52,8 +53,11 @@ public:
 private:
     QPrinter &printer();
     void requireUsable();
+    CupsDestination &destination();
 
     std::unique_ptr<QPrinter> printer_;
     bool chosen_ = false;
     int openRuns_ = 0;
+    // The printer in use as CUPS describes it, asked once per run (CUPS only).
+    std::unique_ptr<CupsDestination> destination_;
 };
