@@ -4,7 +4,6 @@
 
 #include "worksheet_printer.h"
 
-#include "cups_destination.h"
 #include "printer_queue.h"
 #include "program_error.h"
 #include "program_texts.h"
@@ -12,6 +11,7 @@
 #include <QPrinter>
 
 #ifdef SORATOKO_WITH_CUPS
+#include "cups_destination.h"
 #include "cups_job_options.h"
 #include "sheet_pdf.h"
 #else
@@ -65,7 +65,9 @@ void WorksheetPrinter::use(std::unique_ptr<QPrinter> printer)
 {
     printer_ = std::move(printer);
     chosen_ = true;
+#ifdef SORATOKO_WITH_CUPS
     destination_.reset();
+#endif
 }
 
 WorksheetPrinter::Run::Run(WorksheetPrinter &printer) : printer_(printer)
@@ -75,9 +77,12 @@ WorksheetPrinter::Run::Run(WorksheetPrinter &printer) : printer_(printer)
 
 WorksheetPrinter::Run::~Run()
 {
+    --printer_.openRuns_;
+#ifdef SORATOKO_WITH_CUPS
     // The next run asks afresh: the printer may have changed in between.
-    if (--printer_.openRuns_ == 0)
+    if (printer_.openRuns_ == 0)
         printer_.destination_.reset();
+#endif
 }
 
 void WorksheetPrinter::refuseInsideAnotherRun() const

@@ -53,11 +53,14 @@ public:
 private:
     QPrinter &printer();
     void requireUsable();
-    CupsDestination &destination();
 
     std::unique_ptr<QPrinter> printer_;
     bool chosen_ = false;
     int openRuns_ = 0;
-    // The printer in use as CUPS describes it, asked once per run (CUPS only).
+#ifdef SORATOKO_WITH_CUPS
+    // Elsewhere Qt's own printer sends the jobs.
+    CupsDestination &destination();
+    // The printer in use as CUPS describes it, asked once per run.
     std::unique_ptr<CupsDestination> destination_;
+#endif
 };
