@@ -39,13 +39,10 @@ std::unique_ptr<CupsDestination> CupsDestination::find(const QString &printerNam
     details->info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, details->dest);
     if (!details->info)
         return nullptr;
-    return std::unique_ptr<CupsDestination>(new CupsDestination(printerName, std::move(details)));
+    return std::unique_ptr<CupsDestination>(new CupsDestination(std::move(details)));
 }
 
-CupsDestination::CupsDestination(const QString &printerName, std::unique_ptr<Details> details)
-    : printerName_(printerName), details_(std::move(details))
-{
-}
+CupsDestination::CupsDestination(std::unique_ptr<Details> details) : details_(std::move(details)) {}
 
 CupsDestination::~CupsDestination() = default;
 

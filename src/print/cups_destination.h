@@ -21,16 +21,13 @@ public:
     CupsDestination(const CupsDestination &) = delete;
     CupsDestination &operator=(const CupsDestination &) = delete;
 
-    const QString &printerName() const { return printerName_; }
-
     // One job with one PDF document and an empty name. What CUPS answers is
     // not looked at, except that a job left without its document is cancelled.
     void submit(const QByteArray &pdf, const CupsJobOptions &options);
 
 private:
     struct Details;
-    CupsDestination(const QString &printerName, std::unique_ptr<Details> details);
+    explicit CupsDestination(std::unique_ptr<Details> details);
 
-    QString printerName_;
     std::unique_ptr<Details> details_;
 };
