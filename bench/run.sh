@@ -76,7 +76,7 @@ if "$root/tests/services/print_spooler_start.sh" "$spooler" >"$work/spooler.log"
   if [ -n "$middle" ]; then
     print_share=$(echo "$middle" | field share)
     print_row=("$(echo "$middle" | field program_ms) / $(echo "$middle" | field spooler_ms) ms" \
-      "$print_share (<= 0.10)" "$(verdict "$print_share" 0.10)")
+      "$print_share (<= 0.07)" "$(verdict "$print_share" 0.07)")
   else
     print_row=("no run went through" "-" "not run")
     sed 's/^/  /' "$work/print.err" | tail -5 >&2

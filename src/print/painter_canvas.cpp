@@ -4,9 +4,20 @@
 
 #include "painter_canvas.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPen>
 #include <QString>
+
+namespace {
+
+// Written without the blank of the window's face name; the application maps
+// both names to the same installed gothic face.
+const char *const kSheetFont = "ＭＳゴシック";
+constexpr int kSheetFontPoints = 16;
+
+} // namespace
 
 PainterCanvas::PainterCanvas(QPainter &painter) : painter_(painter) {}
 
@@ -26,4 +37,19 @@ void PainterCanvas::textOut(std::int32_t x, std::int32_t y, const std::string &t
 {
     // Qt places a text by its baseline; the sheet gives its top-left corner.
     painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), QString::fromStdString(text));
+}
+
+bool paintSheet(QPaintDevice &device, const std::function<void(SheetCanvas &)> &draw)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // Points scale with the device's resolution, as on the printer itself.
+    painter.setFont(QFont(QString::fromUtf8(kSheetFont), kSheetFontPoints));
+    QPen pen(Qt::black, 1, Qt::SolidLine);
+    pen.setCosmetic(true);
+    painter.setPen(pen);
+    PainterCanvas canvas(painter);
+    draw(canvas);
+    return painter.end();
 }

@@ -7,8 +7,10 @@
 #include "sheet_canvas.h"
 
 #include <QPoint>
+#include <functional>
 
 class QPainter;
+class QPaintDevice;
 
 // A sheet drawn with a QPainter on a printer, in its device pixels.
 class PainterCanvas final : public SheetCanvas {
@@ -23,3 +25,7 @@ private:
     QPainter &painter_;
     QPoint position_;
 };
+
+// Paints one sheet on a page of the device, in the sheet font and with a
+// hairline pen. False when the device could not be painted on.
+bool paintSheet(QPaintDevice &device, const std::function<void(SheetCanvas &)> &draw);

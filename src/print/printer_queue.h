@@ -7,6 +7,7 @@
 class QString;
 
 // Whether the named printer can take a job now: it still exists, is not
-// stopped and accepts jobs. Qt reports a job as sent even when the spooler
-// drops it, so this is asked before every job.
+// stopped and accepts jobs. CUPS takes a job into a stopped queue and keeps
+// it there, and Qt's printer does not say when a job is dropped, so this is
+// asked before every job.
 bool printerTakesJobs(const QString &printerName);

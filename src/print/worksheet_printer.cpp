@@ -4,24 +4,19 @@
 
 #include "worksheet_printer.h"
 
-#include "painter_canvas.h"
 #include "printer_queue.h"
 #include "program_error.h"
 #include "program_texts.h"
 
-#include <QFont>
-#include <QPainter>
-#include <QPen>
 #include <QPrinter>
 
-namespace {
-
-// Written without the blank of the window's face name; the application maps
-// both names to the same installed gothic face.
-const char *const kSheetFont = "ＭＳゴシック";
-constexpr int kSheetFontPoints = 16;
-
-} // namespace
+#ifdef SORATOKO_WITH_CUPS
+#include "cups_destination.h"
+#include "cups_job_options.h"
+#include "sheet_pdf.h"
+#else
+#include "painter_canvas.h"
+#endif
 
 WorksheetPrinter::WorksheetPrinter() = default;
 WorksheetPrinter::~WorksheetPrinter() = default;
@@ -36,19 +31,20 @@ void WorksheetPrinter::printSheet(const std::function<void(SheetCanvas &)> &draw
 {
     refuseInsideAnotherRun();
     requireUsable();
+#ifdef SORATOKO_WITH_CUPS
+    // The sheet goes to CUPS as a PDF of Qt's making, but sent by us: the
+    // printer's details were asked once for the run rather than once a job.
+    CupsDestination &target = destination();
+    const QByteArray pdf = sheetPdf(printer(), draw);
+    // What the spooler says about a job is not looked at: the run goes on.
+    if (!pdf.isEmpty())
+        target.submit(pdf, cupsJobOptions(printer()));
+#else
     QPrinter &target = printer();
     target.setDocName(QString());
-    QPainter painter;
     // What the spooler says about a job is not looked at: the run goes on.
-    if (!painter.begin(&target))
-        return;
-    painter.setFont(QFont(QString::fromUtf8(kSheetFont), kSheetFontPoints));
-    QPen pen(Qt::black, 1, Qt::SolidLine);
-    pen.setCosmetic(true);
-    painter.setPen(pen);
-    PainterCanvas canvas(painter);
-    draw(canvas);
-    painter.end();
+    paintSheet(target, draw);
+#endif
 }
 
 std::unique_ptr<QPrinter> WorksheetPrinter::scratchCopy()
@@ -69,6 +65,9 @@ void WorksheetPrinter::use(std::unique_ptr<QPrinter> printer)
 {
     printer_ = std::move(printer);
     chosen_ = true;
+#ifdef SORATOKO_WITH_CUPS
+    destination_.reset();
+#endif
 }
 
 WorksheetPrinter::Run::Run(WorksheetPrinter &printer) : printer_(printer)
@@ -79,6 +78,11 @@ WorksheetPrinter::Run::Run(WorksheetPrinter &printer) : printer_(printer)
 WorksheetPrinter::Run::~Run()
 {
     --printer_.openRuns_;
+#ifdef SORATOKO_WITH_CUPS
+    // The next run asks afresh: the printer may have changed in between.
+    if (printer_.openRuns_ == 0)
+        printer_.destination_.reset();
+#endif
 }
 
 void WorksheetPrinter::refuseInsideAnotherRun() const
@@ -100,3 +104,15 @@ void WorksheetPrinter::requireUsable()
     if (printer().outputFormat() != QPrinter::NativeFormat || !printerTakesJobs(printer().printerName()))
         throw ProgramError(texts::kPrinterNotValid);
 }
+
+#ifdef SORATOKO_WITH_CUPS
+CupsDestination &WorksheetPrinter::destination()
+{
+    if (!destination_) {
+        destination_ = CupsDestination::find(printer().printerName());
+        if (!destination_)
+            throw ProgramError(texts::kPrinterNotValid);
+    }
+    return *destination_;
+}
+#endif

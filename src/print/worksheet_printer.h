@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class CupsDestination;
 class QPrinter;
 class SheetCanvas;
 
@@ -56,4 +57,10 @@ private:
     std::unique_ptr<QPrinter> printer_;
     bool chosen_ = false;
     int openRuns_ = 0;
+#ifdef SORATOKO_WITH_CUPS
+    // Elsewhere Qt's own printer sends the jobs.
+    CupsDestination &destination();
+    // The printer in use as CUPS describes it, asked once per run.
+    std::unique_ptr<CupsDestination> destination_;
+#endif
 };

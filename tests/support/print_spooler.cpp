@@ -13,6 +13,7 @@
 #include <QThread>
 #include <algorithm>
 #include <cups/cups.h>
+#include <vector>
 
 namespace {
 
@@ -137,6 +138,33 @@ QStringList PrintSpooler::pdfFiles() const
     for (const QString &name : QDir(root_ + "/out").entryList({"*.pdf"}, QDir::Files))
         files << root_ + "/out/" + name;
     return files;
+}
+
+QMap<QString, QString> PrintSpooler::jobAttributes(int id, const QStringList &names)
+{
+    ipp_t *request = ippNewRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    const QByteArray uri = "ipp://localhost/jobs/" + QByteArray::number(id);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri.constData());
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    QList<QByteArray> wanted;
+    std::vector<const char *> pointers;
+    for (const QString &name : names)
+        wanted << name.toUtf8();
+    for (const QByteArray &name : wanted)
+        pointers.push_back(name.constData());
+    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", static_cast<int>(pointers.size()),
+                  nullptr, pointers.data());
+    QMap<QString, QString> attributes;
+    ipp_t *response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    for (ipp_attribute_t *attribute = ippFirstAttribute(response); attribute; attribute = ippNextAttribute(response)) {
+        if (ippGetGroupTag(attribute) != IPP_TAG_JOB || !ippGetName(attribute))
+            continue;
+        char value[1024];
+        ippAttributeString(attribute, value, sizeof value);
+        attributes.insert(QString::fromUtf8(ippGetName(attribute)), QString::fromUtf8(value));
+    }
+    ippDelete(response);
+    return attributes;
 }
 
 QStringList PrintSpooler::pdfLines(const QString &pdf)

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QList>
+#include <QMap>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -51,6 +52,9 @@ public:
     bool waitUntilPrinted() const;
     QList<Job> printedJobs() const;
     QStringList pdfFiles() const;
+    // Attributes of a job as the spooler holds them, by name, each value as
+    // IPP's text form ("A4", "3"); a name the job lacks is left out.
+    static QMap<QString, QString> jobAttributes(int id, const QStringList &names);
 
     // The lines of text on a PDF's only page, blanks between words collapsed.
     static QStringList pdfLines(const QString &pdf);
