@@ -40,10 +40,10 @@ trap cleanup EXIT
 setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 ${dpi:+-dpi "$dpi"} -nolisten tcp \
   3>"$scratch/display" </dev/null >"$scratch/xvfb.log" 2>&1 &
 started+=($!)
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
+for _ in $(seq 300); do [ -s "$scratch/display" ] && break; sleep 0.1; done
 [ -s "$scratch/display" ] || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n 1 "$scratch/display")"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 if [ -n "$dpi" ]; then
   echo "Xft.dpi: $dpi" | xrdb -merge
 fi
