@@ -56,8 +56,9 @@ void dropSessionWarnings()
 
 void prepareWindowEnvironment()
 {
+    // As the drill window: never scaled by the screen's DPI, but by a
+    // QT_SCALE_FACTOR that the user set.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    qunsetenv("QT_SCALE_FACTOR");
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
     qunsetenv("QT_AUTO_SCREEN_SCALE_FACTOR");
 }

@@ -4,19 +4,7 @@
 
 #include "bitmap_bytes.h"
 
-#include <QtEndian>
-
-namespace {
-
-template <typename T>
-QByteArray little(T value)
-{
-    QByteArray bytes(sizeof(T), '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
-
-} // namespace
+#include "little_endian.h"
 
 QByteArray smallBitmap(qint32 width, qint32 height, quint16 bitsPerPixel, quint32 compression,
                        const QByteArray &pixels)

@@ -4,17 +4,9 @@
 
 #include "wave_bytes.h"
 
-#include <QtEndian>
+#include "little_endian.h"
 
 namespace {
-
-template <typename T>
-QByteArray little(T value)
-{
-    QByteArray bytes(sizeof(T), '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
 
 QByteArray formatFields(const WaveLayout &layout, quint16 coding)
 {
