@@ -28,6 +28,17 @@ bool xdotool(const QStringList &arguments)
     return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
+// Whether the input method is switched on in the field that has the focus,
+// as fcitx5 itself tells: it learns of a new field a little after Qt does.
+bool inputMethodOn()
+{
+    QProcess remote;
+    remote.start(QStringLiteral("fcitx5-remote"), {});
+    if (!remote.waitForFinished(5000))
+        return false;
+    return remote.readAllStandardOutput().trimmed() == "2";
+}
+
 bool pressKeys(const QStringList &keys)
 {
     return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys);
@@ -157,6 +168,7 @@ void KeyboardOnX11Test::inputMethodLeavesTheAnswerBoxAlone()
     form.Edit7->setText({});
     form.Edit7->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), form.Edit7);
+    QTRY_VERIFY_WITH_TIMEOUT(inputMethodOn(), 20000);
     QVERIFY(pressKeys({"1", "2", "Return"}));
     QTRY_COMPARE(form.Edit7->text(), QStringLiteral("１２"));
 
