@@ -8,8 +8,10 @@
 # package with Debian's mingw-w64, once per machine: the result is kept
 # outside the clone, under a name made of Qt's version and the configure
 # options, and a second run only prints where it is.
-#   tools/build_qt_for_windows.sh     prints the install folder on its last line
+#   tools/build_qt_for_windows.sh     prints the install folder, and only that, on stdout
 set -euo pipefail
+# Progress goes to stderr, so that a caller can take the folder from stdout.
+exec 3>&1 1>&2
 root=$(cd "$(dirname "$0")/.." && pwd)
 qt_version=6.4.2
 toolchain=$root/packaging/windows/mingw-w64-x86_64.cmake
@@ -32,7 +34,7 @@ prefix=$cache/qt-$qt_version-windows-static-$key
 # A static Qt keeps its prefix in QtCore, so it is built in place; the stamp
 # says that the install finished.
 if [ -f "$prefix/.built" ]; then
-  echo "$prefix"
+  echo "$prefix" >&3
   exit 0
 fi
 
@@ -90,4 +92,4 @@ cmake --install . >/dev/null
 touch "$prefix/.built"
 cd / && rm -rf "$work"
 echo "Qt $qt_version for Windows built (finished $(date -u +%H:%M:%S))"
-echo "$prefix"
+echo "$prefix" >&3

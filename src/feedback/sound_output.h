@@ -4,8 +4,29 @@
 
 #pragma once
 
-#include <QAudio>
+#include <QtGlobal>
 #include <cstddef>
+
+#ifdef Q_OS_WIN
+#include <string>
+
+// An audio output as the sound module gives it. On Windows the multimedia
+// service opens the wave file by its name and decodes it itself, so every
+// wave encoding that Windows knows plays.
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+
+    // Closes what is open, opens this file and starts playing it, returning
+    // at once. A file the service cannot open raises a ProgramError with the
+    // service's own text. Returns false, with nothing open, on a machine
+    // without a wave output.
+    virtual bool start(const std::string &fileName) = 0;
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+};
+#else
+#include <QAudio>
 
 class QAudioSink;
 
@@ -26,6 +47,7 @@ public:
     virtual QAudio::State state() const = 0;
     virtual QAudioSink *sink() const = 0;
 };
+#endif
 
 // What the module exports, under kSoundOutputFactory.
 using SoundOutputFactory = SoundOutput *(*)();

@@ -8,7 +8,9 @@
 #include "program_error.h"
 #include "program_texts.h"
 #include "sound_output.h"
+#ifndef Q_OS_WIN
 #include "wav_reader.h"
+#endif
 
 namespace {
 
@@ -38,6 +40,14 @@ void SoundPlayer::play(const std::string &fileName)
     fileName_ = fileName;
     if (output_)
         output_->close();
+#ifdef Q_OS_WIN
+    prepare();
+    if (!output_)
+        throw ProgramError(texts::kSoundModuleMissing);
+    // Without any output there is nothing to play on, and the drill goes on
+    // in silence.
+    output_->start(fileName);
+#else
     const WavSound sound = readWavFile(fileName);
 
     prepare();
@@ -47,6 +57,7 @@ void SoundPlayer::play(const std::string &fileName)
     // in silence.
     output_->start(sound.samples.data(), sound.samples.size(),
                    sound.sampleRate, sound.channels, sound.bitsPerSample);
+#endif
 }
 
 QString SoundPlayer::fileName() const
@@ -59,6 +70,7 @@ bool SoundPlayer::isOutputOpen() const
     return output_ && output_->isOpen();
 }
 
+#ifndef Q_OS_WIN
 QAudio::State SoundPlayer::outputState() const
 {
     return output_ ? output_->state() : QAudio::StoppedState;
@@ -68,3 +80,4 @@ QAudioSink *SoundPlayer::output() const
 {
     return output_ ? output_->sink() : nullptr;
 }
+#endif
