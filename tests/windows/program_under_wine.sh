@@ -127,7 +127,8 @@ for question in $(seq "$total"); do
   if [ "$question" -lt "$total" ]; then
     [ "$(message)" = "せいかいです！！" ] || fail "question $question, answer $answer: '$(message)'"
   fi
-  [ "$question" -gt 1 ] || { sleep 1.5; kill "$recorder"; wait "$recorder" 2>/dev/null || true; }
+  # Wine takes its time to open the sound server for the first sound.
+  [ "$question" -gt 1 ] || { sleep 5; kill "$recorder"; wait "$recorder" 2>/dev/null || true; }
 done
 # Revealed answers count as asked, never as right at the first try.
 [ "$(message)" = "おしまいです。0点です。" ] || fail "at the end of the quiz: '$(message)'"
