@@ -39,7 +39,6 @@ if [ -f "$prefix/.built" ]; then
 fi
 
 work=$cache/qt-$qt_version-windows-work-$key
-rm -rf "$work" && mkdir -p "$work"
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
@@ -80,13 +79,20 @@ source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
 case $source_version in "$qt_version"*) ;; *)
   echo "Debian's Qt here is $source_version, not $qt_version" >&2; exit 1 ;; esac
 echo "Building Qt $qt_version for Windows into $prefix (started $(date -u +%H:%M:%S))"
-fetch_source
-mkdir -p "$work/build"
-cd "$work/build"
-rm -rf "$prefix"
-"$work/source/configure" -prefix "$prefix" "${options[@]}" -- \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${cmake_options[@]}" >"$work/configure.log"
-tail -n 30 "$work/configure.log"
+# An interrupted build goes on where it stopped.
+if [ -f "$work/configured" ]; then
+  echo "Going on with the build in $work"
+  cd "$work/build"
+else
+  rm -rf "$work" && mkdir -p "$work/build"
+  fetch_source
+  cd "$work/build"
+  rm -rf "$prefix"
+  "$work/source/configure" -prefix "$prefix" "${options[@]}" -- \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchain" "${cmake_options[@]}" >"$work/configure.log"
+  tail -n 30 "$work/configure.log"
+  touch "$work/configured"
+fi
 cmake --build . --parallel
 cmake --install . >/dev/null
 touch "$prefix/.built"
