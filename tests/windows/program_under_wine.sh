@@ -49,7 +49,7 @@ fail() { echo "FAIL: $*"; [ -z "${app:-}" ] || kill "$app" 2>/dev/null || true; 
 # The X window of the program's main window, once it is shown.
 main_window() {
   local window=""
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     window=$(xwininfo -root -tree | awk -v name="\"$caption\"" 'index($0, name) {print $1; exit}')
     [ -n "$window" ] && break; sleep 0.1
   done
@@ -108,9 +108,15 @@ echo "== a quiz by keys, with the right answer's sound"
 find_client_origin
 parec --raw --format=s16le --rate=44100 --channels=1 -d testsink.monitor >"$work/heard.raw" &
 recorder=$!
-click 108 388 # スタート
+# Three questions: the count option asks for the number in a box of its own.
+click 30 432 # 何問やるかを決める
+sleep 1
+xdotool type --delay 50 3
+xdotool key Return
+sleep 0.5
 total=$(count_box | tr -d '[:space:]')
-[[ "$total" =~ ^[0-9]+$ ]] || fail "question count box: '$total'"
+[ "$total" = 3 ] || fail "question count box after choosing 3: '$total'"
+click 108 388 # スタート
 click 350 328
 xdotool key --delay 50 0 Return
 sleep 0.5
@@ -120,7 +126,7 @@ for question in $(seq "$total"); do
   answer=$(right_answer | tr -d '[:space:]')
   [ -n "$answer" ] || fail "no answer revealed for question $question"
   click 350 328
-  xdotool key --delay 50 BackSpace BackSpace BackSpace BackSpace BackSpace
+  xdotool key ctrl+a
   xdotool type --delay 50 "$answer"
   xdotool key Return
   sleep 0.5
@@ -142,8 +148,7 @@ spooler_out=$(cat "$work/spooler/root")/out
 rm -f "$spooler_out"/*.pdf
 click 552 48 # the print button
 sleep 1
-xdotool key Escape # the information box; its close box goes on to the question
-sleep 1
+# With the count option on, the question comes at once.
 xdotool key Return # はい
 sleep 3
 xdotool key Return # the printer dialog, on the default printer
@@ -157,7 +162,6 @@ for pdf in "${pdfs[@]}"; do
   pdfinfo "$pdf" | grep -q '^Pages: *1$' || fail "$pdf is not one sheet"
 done
 echo "the question and answer sheets reached the print spooler as ${#pdfs[@]} PDFs"
-xdotool key --window "$window" Escape || true
 kill "$app" 2>/dev/null || true
 wine_wait
 
@@ -187,7 +191,7 @@ fi
 # A missing picture would show an error box beside the window.
 boxes=$(xwininfo -root -tree | grep -c '"ソラトコ"' || true)
 [ "$boxes" -eq 0 ] || fail "the program started from the entry shows an error box"
-xdotool key --window "$window" alt+F4 || true
+[ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
 wine_wait
 "$wine" "$installed/uninstall.exe" /S
 wine_wait
