@@ -9,7 +9,7 @@
 #   unit_tests_under_wine.sh WINDOWS_BUILD WORK
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-build=$1 work=$2
+build=$(realpath "$1") work=$2
 
 if [ "${3:-}" != --on-this-display ]; then
   mkdir -p "$work"
