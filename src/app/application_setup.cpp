@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <algorithm>
 
 void prepareQtEnvironment()
 {
@@ -44,10 +45,16 @@ void setUpApplication(QApplication &application)
     QApplication::setFont(windowFont);
 
     // Standard buttons of message and input boxes in Japanese.
-    const QString translations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    // Qt's own folder, or, where Qt is linked in (Windows), the folder the
+    // program's installer puts them in.
+    const QStringList folders{QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                              QApplication::applicationDirPath() + QStringLiteral("/translations")};
     for (const char *catalogue : {"qtbase_ja", "qtmultimedia_ja"}) {
         auto *translator = new QTranslator(&application);
-        if (translator->load(QString::fromLatin1(catalogue), translations))
+        const bool loaded = std::any_of(folders.begin(), folders.end(), [&](const QString &folder) {
+            return translator->load(QString::fromLatin1(catalogue), folder);
+        });
+        if (loaded)
             QApplication::installTranslator(translator);
         else
             delete translator;

@@ -4,27 +4,35 @@
 
 #pragma once
 
-#include <QAudio>
+#include <QtGlobal>
 #include <string>
 
+#ifndef Q_OS_WIN
+#include <QAudio>
 class QAudioSink;
+#endif
 
 // An audio output as the sound module gives it. The main program knows
-// only this, so that Qt Multimedia, libsndfile and the sound server's
-// libraries are loaded on the first sound rather than at start-up.
+// only this, so that the sound libraries are loaded on the first sound
+// rather than at start-up: Qt Multimedia, libsndfile and the sound server's
+// libraries on Linux; Windows' own multimedia service on Windows, which
+// opens the wave file by its name and decodes every encoding Windows knows.
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 
     // Closes what is open, decodes the wave file afresh and plays it,
     // returning at once. A file that cannot be played raises a ProgramError
-    // with nothing open. Returns false, with nothing open, on a machine
-    // without an output or whose output fails at once.
+    // with nothing open (on Windows with the service's own text). Returns
+    // false, with nothing open, on a machine without an output or whose
+    // output fails at once.
     virtual bool play(const std::string &fileName) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;
+#ifndef Q_OS_WIN
     virtual QAudio::State state() const = 0;
     virtual QAudioSink *sink() const = 0;
+#endif
 };
 
 // What the module exports, under kSoundOutputFactory.

@@ -56,6 +56,7 @@ bool SoundPlayer::isOutputOpen() const
     return output_ && output_->isOpen();
 }
 
+#ifndef Q_OS_WIN
 QAudio::State SoundPlayer::outputState() const
 {
     return output_ ? output_->state() : QAudio::StoppedState;
@@ -65,3 +66,4 @@ QAudioSink *SoundPlayer::output() const
 {
     return output_ ? output_->sink() : nullptr;
 }
+#endif

@@ -4,13 +4,15 @@
 
 #pragma once
 
-#include <QAudio>
 #include <QObject>
 #include <QString>
 #include <memory>
 #include <string>
 
+#ifndef Q_OS_WIN
+#include <QAudio>
 class QAudioSink;
+#endif
 class SoundOutput;
 
 // The window's sound player. It keeps the name of the last sound file and at
@@ -26,6 +28,8 @@ public:
     // Closes the open output, which stops its sound at once, reads the wave
     // file afresh and starts playing it, returning without waiting. A file
     // that cannot be played raises a ProgramError and leaves no output open.
+    // On Windows the file is opened by the multimedia service itself, and
+    // its failures carry the service's text.
     // A machine with no sound output plays nothing and raises nothing.
     // Without the sound module it raises a ProgramError saying so.
     void play(const std::string &fileName);
@@ -36,10 +40,12 @@ public:
 
     QString fileName() const;
     bool isOutputOpen() const;
+#ifndef Q_OS_WIN
     // StoppedState while no output is open.
     QAudio::State outputState() const;
     // The open output, or none; tests watch it to see it closed.
     QAudioSink *output() const;
+#endif
 
 private:
     std::string fileName_;

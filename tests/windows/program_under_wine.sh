@@ -1,0 +1,203 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Soratoko developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows program and its installer under wine on a virtual X display:
+# the window as designed, a quiz played with real key events, a right
+# answer's sound heard on the private sound server, a print run reaching the
+# private print spooler's PDF queue, and the installer's Start-menu entry and
+# uninstaller.
+#   program_under_wine.sh WINDOWS_BUILD PACKAGES ASSETS WORK
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+services=$(cd "$here/../services" && pwd)
+build=$(realpath "$1") packages=$(realpath "$2") assets=$(realpath "$3") work=$4
+caption="ソラトコ  Ver3.00 R2"
+export LC_ALL=C.UTF-8
+
+if [ "${5:-}" != --on-this-display ]; then
+  for tool in xdotool xclip xprop xwininfo parec pactl pdfinfo x86_64-w64-mingw32-gcc; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (./dev test installs it)"; exit 1; }
+  done
+  mkdir -p "$work"
+  work=$(realpath "$work")
+  "$services/sound_server_start.sh" "$work/sound"
+  started_spooler=no
+  cleanup() {
+    "$services/sound_server_stop.sh" "$work/sound" || true
+    [ "$started_spooler" = no ] || "$services/print_spooler_stop.sh" "$work/spooler" || true
+  }
+  trap cleanup EXIT
+  "$services/print_spooler_start.sh" "$work/spooler"
+  started_spooler=yes
+  export PULSE_SERVER=unix:$work/sound/native PULSE_COOKIE=$work/sound/client-cookie \
+    PULSE_CLIENTCONFIG=$services/client.conf
+  export CUPS_SERVER
+  CUPS_SERVER=$(cat "$work/spooler/root")/cups.sock
+  "$here/../on_virtual_display.sh" "$0" "$build" "$packages" "$assets" "$work" --on-this-display
+  exit
+fi
+
+source "$here/wine_prefix.sh"
+wine_setup "$work"
+x86_64-w64-mingw32-gcc -municode -O1 "$here/client_origin.c" -o "$work/client_origin.exe"
+
+fail() { echo "FAIL: $*"; [ -z "${app:-}" ] || kill "$app" 2>/dev/null || true; exit 1; }
+
+# The X window of the program's main window, once it is shown.
+main_window() {
+  local window=""
+  for _ in $(seq 600); do
+    window=$(xwininfo -root -tree | awk -v name="\"$caption\"" 'index($0, name) {print $1; exit}')
+    [ -n "$window" ] && break; sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window titled '$caption'"
+  echo "$window"
+}
+
+origin_x=0 origin_y=0
+find_client_origin() {
+  local origin
+  origin=$("$wine" "$work/client_origin.exe" "$caption" | tr -d '\r')
+  origin_x=${origin% *} origin_y=${origin#* }
+}
+
+# A click on a control at its designed place in the client area.
+click() {
+  xdotool mousemove --sync $((origin_x + $1)) $((origin_y + $2)) click 1
+  sleep 0.3
+}
+
+# The text of an edit box, clicked into, selected and copied through the
+# clipboard, which wine shares with X.
+box_text() {
+  printf '' | xclip -selection clipboard
+  click "$1" "$2"
+  xdotool key --delay 50 ctrl+a ctrl+c
+  sleep 0.3
+  xclip -o -selection clipboard 2>/dev/null || true
+}
+# Designed places inside Edit6 (message), Edit7 (count), Edit8 (right answer),
+# Edit2 (answer); Button1 (start), Button3 (show answer); BitBtn1 (print).
+message() { box_text 400 216; }
+right_answer() { box_text 450 264; }
+count_box() { box_text 50 175; }
+
+start_program() { # folder, program
+  (cd "$1" && exec "$wine" "$2") >"$work/program.log" 2>&1 &
+  app=$!
+}
+
+echo "== the window as designed"
+rm -rf "$work/run" && mkdir -p "$work/run"
+cp "$assets"/{mascot.bmp,maru1.bmp,batu1.bmp,maru1.wav,batu1.wav} "$work/run/"
+start_program "$work/run" "$build/soratoko.exe"
+window=$(main_window)
+sleep 1
+name=$(xprop -id "$window" _NET_WM_NAME)
+[ "$name" = "_NET_WM_NAME(UTF8_STRING) = \"$caption\"" ] || fail "caption: $name"
+geometry=$(xwininfo -id "$window")
+for line in "Absolute upper-left X:  9" "Absolute upper-left Y:  16" "Width: 604" "Height: 489"; do
+  echo "$geometry" | grep -q "^ *$line$" || { echo "$geometry"; fail "expected '$line'"; }
+done
+echo "caption '$caption', place 9,16, outer size 604 x 489"
+
+echo "== a quiz by keys, with the right answer's sound"
+find_client_origin
+parec --raw --format=s16le --rate=44100 --channels=1 -d testsink.monitor >"$work/heard.raw" &
+recorder=$!
+# Three questions: the count option asks for the number in a box of its own.
+click 30 432 # 何問やるかを決める
+sleep 1
+xdotool type --delay 50 3
+xdotool key Return
+sleep 0.5
+total=$(count_box | tr -d '[:space:]')
+[ "$total" = 3 ] || fail "question count box after choosing 3: '$total'"
+click 108 388 # スタート
+click 350 328
+xdotool key --delay 50 0 Return
+sleep 0.5
+[ "$(message)" = "ちがうよ！" ] || fail "after a wrong answer: '$(message)'"
+for question in $(seq "$total"); do
+  click 300 388 # せいかいを見る
+  answer=$(right_answer | tr -d '[:space:]')
+  [ -n "$answer" ] || fail "no answer revealed for question $question"
+  click 350 328
+  xdotool key ctrl+a
+  xdotool type --delay 50 "$answer"
+  xdotool key Return
+  sleep 0.5
+  if [ "$question" -lt "$total" ]; then
+    [ "$(message)" = "せいかいです！！" ] || fail "question $question, answer $answer: '$(message)'"
+  fi
+  # Wine takes its time to open the sound server for the first sound.
+  [ "$question" -gt 1 ] || { sleep 5; kill "$recorder"; wait "$recorder" 2>/dev/null || true; }
+done
+# Revealed answers count as asked, never as right at the first try.
+[ "$(message)" = "おしまいです。0点です。" ] || fail "at the end of the quiz: '$(message)'"
+echo "$total questions answered: a wrong answer told, every right one taken, the score 0 as revealed"
+loudest=$(od -An -v -td2 -w2 "$work/heard.raw" | awk '{v = $1 < 0 ? -$1 : $1; if (v > m) m = v} END {print m + 0}')
+[ "$loudest" -gt 1000 ] || fail "no sound heard on the sound server (loudest sample $loudest)"
+echo "the right answer's sound heard on the sound server (loudest sample $loudest)"
+
+echo "== a print run"
+spooler_out=$(cat "$work/spooler/root")/out
+rm -f "$spooler_out"/*.pdf
+click 552 48 # the print button
+sleep 1
+# With the count option on, the question comes at once.
+xdotool key Return # はい
+sleep 3
+xdotool key Return # the printer dialog, on the default printer
+pdfs=()
+for _ in $(seq 600); do
+  mapfile -t pdfs < <(find "$spooler_out" -name '*.pdf' 2>/dev/null)
+  [ ${#pdfs[@]} -ge 2 ] && break; sleep 0.2
+done
+[ ${#pdfs[@]} -ge 2 ] || fail "the print run reached no PDFs in $spooler_out (found ${#pdfs[@]})"
+for pdf in "${pdfs[@]}"; do
+  pdfinfo "$pdf" | grep -q '^Pages: *1$' || fail "$pdf is not one sheet"
+done
+echo "the question and answer sheets reached the print spooler as ${#pdfs[@]} PDFs"
+kill "$app" 2>/dev/null || true
+wine_wait
+
+echo "== the installer, its Start-menu entry and the uninstaller"
+setup=$packages/soratoko-3.0.0-setup.exe
+[ -f "$setup" ] || fail "no installer $setup"
+"$wine" "$setup" /S
+wine_wait
+installed=$WINEPREFIX/drive_c/Program\ Files/Soratoko
+for file in soratoko.exe mascot.bmp maru1.bmp batu1.bmp maru1.wav batu1.wav uninstall.exe translations/qtbase_ja.qm; do
+  [ -f "$installed/$file" ] || fail "not installed: $file"
+done
+"$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Soratoko' /v UninstallString \
+  | grep -q 'uninstall.exe' || fail "the uninstaller is not registered"
+entry=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/ソラトコ/ソラトコ.lnk
+[ -f "$entry" ] || fail "no Start-menu entry"
+# Started from a folder without the pictures: only the entry's working folder finds them.
+(cd "$work" && exec "$wine" start /wait /unix "$entry") >"$work/entry.log" 2>&1 &
+app=$!
+window=$(main_window)
+sleep 2
+program_pid=$(pgrep -f 'Soratoko.soratoko\.exe' | head -n1 || true)
+if [ -n "$program_pid" ] && [ -e "/proc/$program_pid/cwd" ]; then
+  [ "$(readlink "/proc/$program_pid/cwd")" = "$(realpath "$installed")" ] ||
+    fail "the entry started the program in $(readlink "/proc/$program_pid/cwd")"
+fi
+# A missing picture would show an error box beside the window.
+boxes=$(xwininfo -root -tree | grep -c '"ソラトコ"' || true)
+[ "$boxes" -eq 0 ] || fail "the program started from the entry shows an error box"
+[ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
+wine_wait
+"$wine" "$installed/uninstall.exe" /S
+wine_wait
+for _ in $(seq 100); do [ -e "$installed" ] || break; sleep 0.1; done
+[ ! -e "$installed" ] || fail "left behind: $(find "$installed")"
+[ ! -e "$entry" ] || fail "the Start-menu entry is left behind"
+! "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Soratoko' >/dev/null 2>&1 ||
+  fail "the uninstaller is still registered"
+echo "installed, started from the Start menu in its folder, uninstalled"

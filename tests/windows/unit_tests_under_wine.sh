@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Soratoko developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The drill-core and window tests, built as Windows programs, under wine on a
+# virtual X display: Qt's own Windows platform draws the windows there.
+#   unit_tests_under_wine.sh WINDOWS_BUILD WORK
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(realpath "$1") work=$2
+
+if [ "${3:-}" != --on-this-display ]; then
+  mkdir -p "$work"
+  exec "$here/../on_virtual_display.sh" "$0" "$build" "$work" --on-this-display
+fi
+
+source "$here/wine_prefix.sh"
+wine_setup "$work"
+failed=()
+for name in test_number_text test_question_draw test_typed_answer test_seeded_random test_worksheet_layout \
+    test_picture_loader test_form1 test_answering; do
+  program=$build/tests/windows/$name.exe
+  [ -f "$program" ] || { echo "FAIL: $program was not built"; failed+=("$name"); continue; }
+  echo "== $name"
+  if ! (cd "$work" && "$wine" "$program" 2>&1); then
+    failed+=("$name")
+  fi
+done
+wine_wait
+[ ${#failed[@]} -eq 0 ] || { echo "FAILED under wine: ${failed[*]}"; exit 1; }
+echo "every Windows test passed under wine"
