@@ -5,6 +5,7 @@
 #include "drill_state.h"
 #include "error_box.h"
 #include "make_question.h"
+#include "outer_frame.h"
 #include "scripted_random.h"
 #include "test_main.h"
 #include "window_fixture.h"
@@ -255,7 +256,7 @@ void Form1Test::creationValues()
     QCOMPARE(fixture_.form->Image1->picture(), fileImage(fixture_.assets->path("mascot.bmp")));
     QCOMPARE(fixture_.form->windowTitle(), QStringLiteral("ソラトコ  Ver3.00 R2"));
     // The designed place and size include the frame.
-    QTRY_COMPARE(fixture_.form->frameGeometry(), QRect(9, 16, 604, 489));
+    QTRY_COMPARE(outerFrame(fixture_.form.get()), QRect(9, 16, 604, 489));
     QCOMPARE(QApplication::focusWidget(), fixture_.form->Button1);
     QVERIFY(fixture_.boxes->seen().isEmpty());
 }

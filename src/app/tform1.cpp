@@ -20,6 +20,10 @@
 #include <QTimer>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#include "whole_window_place.h"
+#endif
+
 TForm1 *Form1 = nullptr;
 
 namespace {
@@ -231,6 +235,12 @@ void TForm1::prepareDevices()
 // only once the window is mapped; without one there is no frame.
 void TForm1::applyOuterSize()
 {
+#ifdef Q_OS_WIN
+    // There the frame is known at once, and the designed place and size are
+    // Windows' own window rectangle.
+    outerSizeApplied_ = true;
+    placeWholeWindow(this, kDesignedPlace, kOuterSize);
+#else
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (frame.isNull() && frameAttempts_++ < kFrameAttempts) {
         QTimer::singleShot(20, this, &TForm1::applyOuterSize);
@@ -239,4 +249,5 @@ void TForm1::applyOuterSize()
     outerSizeApplied_ = true;
     resize(kOuterSize.width() - frame.left() - frame.right(),
            kOuterSize.height() - frame.top() - frame.bottom());
+#endif
 }

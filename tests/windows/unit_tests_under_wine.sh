@@ -24,9 +24,15 @@ for name in test_number_text test_question_draw test_typed_answer test_seeded_ra
   program=$build/tests/windows/$name.exe
   [ -f "$program" ] || { echo "FAIL: $program was not built"; failed+=("$name"); continue; }
   echo "== $name"
-  if ! (cd "$work" && "$wine" "$program" 2>&1); then
+  # A Windows program of the GUI kind has no console under wine: Qt Test
+  # writes its report to a file, shown here.
+  report=$work/$name.txt
+  rm -f "$report"
+  if ! (cd "$work" && "$wine" "$program" -o "$(wine_path "$work")\\$name.txt,txt" 2>&1); then
     failed+=("$name")
   fi
+  # Wine cannot stop Qt's calls for per-window DPI scaling, which it lacks.
+  grep -v 'EnableNonClientDpiScaling() failed' "$report" 2>/dev/null || true
 done
 wine_wait
 [ ${#failed[@]} -eq 0 ] || { echo "FAILED under wine: ${failed[*]}"; exit 1; }
