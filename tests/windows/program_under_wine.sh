@@ -18,7 +18,7 @@ caption="ソラトコ  Ver3.00 R2"
 export LC_ALL=C.UTF-8
 
 if [ "${5:-}" != --on-this-display ]; then
-  for tool in xdotool xclip xprop xwininfo parec pactl pdfinfo x86_64-w64-mingw32-gcc; do
+  for tool in xdotool xclip xprop xwininfo parec pactl pdfinfo unzip x86_64-w64-mingw32-gcc; do
     command -v "$tool" >/dev/null || { echo "missing $tool (./dev test installs it)"; exit 1; }
   done
   mkdir -p "$work"
@@ -57,6 +57,23 @@ main_window() {
   echo "$window"
 }
 
+# Waits for a window with this caption to appear, or to be gone.
+wait_for_window() {
+  for _ in $(seq 300); do
+    xwininfo -root -tree | grep -qF "\"$1\"" && { sleep 0.3; return; }
+    sleep 0.1
+  done
+  xwininfo -root -tree | grep -F '"' | sed 's/^ */  /'
+  fail "no window '$1' appeared among the ones above"
+}
+wait_until_gone() {
+  for _ in $(seq 300); do
+    xwininfo -root -tree | grep -qF "\"$1\"" || return 0
+    sleep 0.1
+  done
+  fail "the window '$1' did not go"
+}
+
 origin_x=0 origin_y=0
 find_client_origin() {
   local origin
@@ -79,21 +96,27 @@ box_text() {
   sleep 0.3
   xclip -o -selection clipboard 2>/dev/null || true
 }
-# Designed places inside Edit6 (message), Edit7 (count), Edit8 (right answer),
-# Edit2 (answer); Button1 (start), Button3 (show answer); BitBtn1 (print).
+# Designed places inside Edit6 (message), Edit7 (count), Edit1 (question),
+# Edit3 (unit of the answer), Edit2 (answer); Button1 (start); BitBtn1 (print).
 message() { box_text 400 216; }
-right_answer() { box_text 450 264; }
 count_box() { box_text 50 175; }
+question_box() { box_text 100 328; }
+unit_box() { box_text 500 328; }
 
 start_program() { # folder, program
   (cd "$1" && exec "$wine" "$2") >"$work/program.log" 2>&1 &
   app=$!
 }
 
-echo "== the window as designed"
+echo "== the window as designed, from the portable .zip"
+portable=$packages/soratoko-3.0.0-windows.zip
+[ -f "$portable" ] || fail "no portable .zip $portable"
 rm -rf "$work/run" && mkdir -p "$work/run"
-cp "$assets"/{mascot.bmp,maru1.bmp,batu1.bmp,maru1.wav,batu1.wav} "$work/run/"
-start_program "$work/run" "$build/soratoko.exe"
+(cd "$work/run" && unzip -q "$portable")
+for file in mascot.bmp maru1.bmp batu1.bmp maru1.wav batu1.wav; do
+  cmp -s "$assets/$file" "$work/run/soratoko-3.0.0/$file" || fail "the .zip lacks $file or holds another"
+done
+start_program "$work/run/soratoko-3.0.0" soratoko.exe
 window=$(main_window)
 sleep 1
 name=$(xprop -id "$window" _NET_WM_NAME)
@@ -106,52 +129,87 @@ echo "caption '$caption', place 9,16, outer size 604 x 489"
 
 echo "== a quiz by keys, with the right answer's sound"
 find_client_origin
-parec --raw --format=s16le --rate=44100 --channels=1 -d testsink.monitor >"$work/heard.raw" &
-recorder=$!
 # Three questions: the count option asks for the number in a box of its own.
 click 30 432 # 何問やるかを決める
-sleep 1
+wait_for_window 問題数を決めます
 xdotool type --delay 50 3
 xdotool key Return
-sleep 0.5
+wait_until_gone 問題数を決めます
 total=$(count_box | tr -d '[:space:]')
 [ "$total" = 3 ] || fail "question count box after choosing 3: '$total'"
 click 108 388 # スタート
-click 350 328
-xdotool key --delay 50 0 Return
-sleep 0.5
-[ "$(message)" = "ちがうよ！" ] || fail "after a wrong answer: '$(message)'"
-for question in $(seq "$total"); do
-  click 300 388 # せいかいを見る
-  answer=$(right_answer | tr -d '[:space:]')
-  [ -n "$answer" ] || fail "no answer revealed for question $question"
+# The child reads the question and works the answer out: the first kind
+# turns millimetres into centimetres and back.
+expected_answer() {
+  local question unit
+  question=$(question_box | tr -d '[:space:]') unit=$(unit_box | tr -d '[:space:]')
+  case "$question/$unit" in
+    *mm/cm) awk -v q="${question%mm}" 'BEGIN { printf "%.10g", q / 10 }' ;;
+    *cm/mm) awk -v q="${question%cm}" 'BEGIN { printf "%.10g", q * 10 }' ;;
+    *) fail "not a question of millimetres and centimetres: '$question' in '$unit'" ;;
+  esac
+}
+type_answer() {
   click 350 328
   xdotool key ctrl+a
-  xdotool type --delay 50 "$answer"
+  xdotool type --delay 50 "$1"
   xdotool key Return
   sleep 0.5
+}
+# The first answer is right, and its sound is recorded.
+parec --raw --format=s16le --rate=44100 --channels=1 -d testsink.monitor >"$work/heard.raw" &
+recorder=$!
+sleep 0.5
+for question in $(seq "$total"); do
+  answer=$(expected_answer)
+  if [ "$question" -eq 2 ]; then
+    type_answer 0
+    [ "$(message)" = "ちがうよ！" ] || fail "after a wrong answer: '$(message)'"
+  fi
+  type_answer "$answer"
   if [ "$question" -lt "$total" ]; then
     [ "$(message)" = "せいかいです！！" ] || fail "question $question, answer $answer: '$(message)'"
   fi
   # Wine takes its time to open the sound server for the first sound.
-  [ "$question" -gt 1 ] || { sleep 5; kill "$recorder"; wait "$recorder" 2>/dev/null || true; }
+  [ "$question" -gt 1 ] || { sleep 3; kill "$recorder"; wait "$recorder" 2>/dev/null || true; }
 done
-# Revealed answers count as asked, never as right at the first try.
-[ "$(message)" = "おしまいです。0点です。" ] || fail "at the end of the quiz: '$(message)'"
-echo "$total questions answered: a wrong answer told, every right one taken, the score 0 as revealed"
-loudest=$(od -An -v -td2 -w2 "$work/heard.raw" | awk '{v = $1 < 0 ? -$1 : $1; if (v > m) m = v} END {print m + 0}')
-[ "$loudest" -gt 1000 ] || fail "no sound heard on the sound server (loudest sample $loudest)"
-echo "the right answer's sound heard on the sound server (loudest sample $loudest)"
+# The second question was answered wrongly first: two of three count.
+[ "$(message)" = "おしまいです。66点です。" ] || fail "at the end of the quiz: '$(message)'"
+echo "$total questions answered by keys: a wrong answer told, right ones taken, the score 66"
+# The chime, not the buzzer: loud, about as long as maru1.wav, and with its
+# rate of sign changes rather than batu1.wav's.
+python3 - "$work/heard.raw" "$work/run/soratoko-3.0.0/maru1.wav" "$work/run/soratoko-3.0.0/batu1.wav" <<'PY' || fail "the right answer's sound was not heard on the sound server"
+import array, sys, wave
+def crossings(samples, rate):
+    return sum(1 for a, b in zip(samples, samples[1:]) if (a < 0) != (b < 0)) * rate / max(len(samples), 1)
+def loud_part(samples):
+    loud = [i for i, v in enumerate(samples) if abs(v) > 1000]
+    return samples[loud[0]:loud[-1] + 1] if loud else []
+heard = array.array("h", open(sys.argv[1], "rb").read())
+part = loud_part(heard)
+seconds = len(part) / 44100
+rate = crossings(part, 44100)
+def file_rate(path):
+    with wave.open(path) as w:
+        return crossings(loud_part(array.array("h", w.readframes(w.getnframes()))), w.getframerate())
+chime, buzz = file_rate(sys.argv[2]), file_rate(sys.argv[3])
+loudest = max(map(abs, part), default=0)
+print(f"heard {seconds:.2f} s, loudest sample {loudest}, {rate:.0f} sign changes/s (chime {chime:.0f}, buzzer {buzz:.0f})")
+sys.exit(0 if 0.3 <= seconds <= 0.6 and abs(rate - chime) < abs(rate - buzz) else 1)
+PY
+echo "the right answer's sound heard on the sound server"
 
 echo "== a print run"
 spooler_out=$(cat "$work/spooler/root")/out
 rm -f "$spooler_out"/*.pdf
 click 552 48 # the print button
-sleep 1
 # With the count option on, the question comes at once.
-xdotool key Return # はい
-sleep 3
-xdotool key Return # the printer dialog, on the default printer
+wait_for_window 警告
+xdotool key Return # はい(Y)
+wait_until_gone 警告
+# Windows' own printer dialog, as wine draws it, on the default printer.
+wait_for_window Print
+xdotool key Return
 pdfs=()
 for _ in $(seq 600); do
   mapfile -t pdfs < <(find "$spooler_out" -name '*.pdf' 2>/dev/null)
@@ -161,7 +219,22 @@ done
 for pdf in "${pdfs[@]}"; do
   pdfinfo "$pdf" | grep -q '^Pages: *1$' || fail "$pdf is not one sheet"
 done
-echo "the question and answer sheets reached the print spooler as ${#pdfs[@]} PDFs"
+# Wine's printer driver draws the text as outlines, so the sheets are read
+# as pictures: both inked, and the answer sheet not the question sheet again.
+[ ${#pdfs[@]} -eq 2 ] || fail "three questions make one question and one answer sheet, not ${#pdfs[@]}"
+mapfile -t pdfs < <(printf '%s\n' "${pdfs[@]}" | sort)
+pdftoppm -r 50 -gray "${pdfs[0]}" >"$work/question.pgm"
+pdftoppm -r 50 -gray "${pdfs[1]}" >"$work/answer.pgm"
+read -r question_ink answer_ink differing < <(python3 - "$work/question.pgm" "$work/answer.pgm" <<'PY'
+import sys
+question, answer = (open(path, "rb").read().split(b"\n", 3)[3] for path in sys.argv[1:])
+print(sum(b < 128 for b in question), sum(b < 128 for b in answer),
+      sum((a < 128) != (b < 128) for a, b in zip(question, answer)))
+PY
+)
+[ "$question_ink" -gt 500 ] && [ "$answer_ink" -gt 500 ] && [ "$differing" -gt 200 ] ||
+  fail "sheets with $question_ink and $answer_ink dark dots, $differing of them differing"
+echo "the question and answer sheets reached the print spooler as one-page PDFs ($question_ink and $answer_ink dark dots, $differing differing)"
 kill "$app" 2>/dev/null || true
 wine_wait
 

@@ -5,7 +5,8 @@
 # Sourced by the Windows tests: a wine prefix of their own under $1, made once
 # per build. Windows draws its own window frames there (no window manager
 # runs on the virtual display), so the X window is the whole outer window;
-# the sound goes to whatever PulseAudio server PULSE_SERVER names.
+# the sound goes to whatever PulseAudio server PULSE_SERVER names, through
+# ALSA.
 wine_setup() {
   local folder=$1
   wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
@@ -17,7 +18,11 @@ wine_setup() {
     rm -rf "$WINEPREFIX" && mkdir -p "$folder"
     "$wine" wineboot --init >/dev/null 2>&1
     "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
-    "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d pulse /f >/dev/null 2>&1
+    # Wine 8's own PulseAudio driver drops the end of every sound when a
+    # program closes its wave output (and MCI closes it once a sound is
+    # handed over), so wine plays through ALSA, whose default device is
+    # the PulseAudio server (Debian's pulseaudio and libasound2-plugins).
+    "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
     wine_wait
     touch "$folder/prefix.ready"
   fi
