@@ -238,6 +238,32 @@ echo "the question and answer sheets reached the print spooler as one-page PDFs 
 kill "$app" 2>/dev/null || true
 wine_wait
 
+echo "== a sound file that cannot be played"
+# Windows' multimedia service refuses it in its own words, in the program's
+# error box; the drill goes on once the box is closed.
+rm -rf "$work/broken" && cp -r "$work/run/soratoko-3.0.0" "$work/broken"
+printf 'RIFF\x04\x00\x00\x00WAVE' >"$work/broken/maru1.wav"
+start_program "$work/broken" soratoko.exe
+main_window >/dev/null
+sleep 1
+find_client_origin
+click 108 388 # スタート
+type_answer "$(expected_answer)"
+wait_for_window ソラトコ
+printf '' | xclip -selection clipboard
+xdotool key ctrl+c
+sleep 0.3
+box=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+# Qt copies a message box as its title, its text and its buttons between rules.
+text=$(printf '%s\n' "$box" | awk '/^-+$/ {rule++; next} rule == 2')
+[ -n "$text" ] || fail "the error box shows no text: '$box'"
+xdotool key Return
+wait_until_gone ソラトコ
+xwininfo -root -tree | grep -qF "\"$caption\"" || fail "the program ended after the error box"
+echo "the error box said: $text"
+kill "$app" 2>/dev/null || true
+wine_wait
+
 echo "== the installer, its Start-menu entry and the uninstaller"
 setup=$packages/soratoko-3.0.0-setup.exe
 [ -f "$setup" ] || fail "no installer $setup"
