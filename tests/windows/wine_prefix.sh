@@ -18,10 +18,10 @@ wine_setup() {
     rm -rf "$WINEPREFIX" && mkdir -p "$folder"
     "$wine" wineboot --init >/dev/null 2>&1
     "$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
-    # Wine 8's own PulseAudio driver drops the end of every sound when a
-    # program closes its wave output (and MCI closes it once a sound is
-    # handed over), so wine plays through ALSA, whose default device is
-    # the PulseAudio server (Debian's pulseaudio and libasound2-plugins).
+    # Through wine 8's own PulseAudio driver most of each short sound is
+    # lost, with MCI and PlaySound alike, so wine plays through ALSA, whose
+    # default device is the PulseAudio server (Debian's pulseaudio and
+    # libasound2-plugins); there every sound is heard whole.
     "$wine" reg add 'HKCU\Software\Wine\Drivers' /v Audio /d alsa /f >/dev/null 2>&1
     wine_wait
     touch "$folder/prefix.ready"
