@@ -19,10 +19,11 @@ fi
 source "$here/wine_prefix.sh"
 wine_setup "$work"
 failed=()
-for name in test_number_text test_question_draw test_typed_answer test_seeded_random test_worksheet_layout \
-    test_picture_loader test_form1 test_answering; do
-  program=$build/tests/windows/$name.exe
-  [ -f "$program" ] || { echo "FAIL: $program was not built"; failed+=("$name"); continue; }
+# Every test program that tests/windows/CMakeLists.txt builds.
+programs=("$build"/tests/windows/test_*.exe)
+[ -f "${programs[0]}" ] || { echo "FAIL: no test programs in $build/tests/windows"; exit 1; }
+for program in "${programs[@]}"; do
+  name=$(basename "$program" .exe)
   echo "== $name"
   # A Windows program of the GUI kind has no console under wine: Qt Test
   # writes its report to a file, shown here.
