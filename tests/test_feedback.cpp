@@ -53,6 +53,7 @@ private slots:
     void unplayableRightSound();
     void unplayableWrongSound_data();
     void unplayableWrongSound();
+    void brokenSoundsLeaveTheQuizGoing();
 
 private:
     void start();
@@ -398,6 +399,35 @@ void FeedbackTest::unplayableWrongSound()
     QVERIFY(drill().FirstTry);
     QVERIFY(drill().MascotShown);
     QCOMPARE(fixture_.form->Edit4->text(), QStringLiteral("0"));
+}
+
+// A wave whose tags claim more than the file holds once kept the window busy
+// for good (found by the fuzzer). As both sounds, every answer tells that the
+// file is broken, and the show-answer button moves the quiz on.
+void FeedbackTest::brokenSoundsLeaveTheQuizGoing()
+{
+    QFile found(QStringLiteral(SORATOKO_FUZZ_CORPUS "/sound_decoder/tags-claiming-more-than-the-file"));
+    QVERIFY(found.open(QIODevice::ReadOnly));
+    const QByteArray broken = found.readAll();
+    fixture_.assets->write("maru1.wav", broken);
+    fixture_.assets->write("batu1.wav", broken);
+    start();
+    for (int question = 1; question <= 2; ++question) {
+        QCOMPARE(drill().QuestionNo, question);
+        fixture_.form->Edit2->setFocus();
+        answerWrong();
+        QCOMPARE(fixture_.boxes->texts(), QStringList{QStringLiteral("batu1.wav は壊れています.")});
+        fixture_.boxes->clear();
+        QCOMPARE(shown(), asset("batu1.bmp"));
+        answerRight();
+        QCOMPARE(fixture_.boxes->texts(), QStringList{QStringLiteral("maru1.wav は壊れています.")});
+        fixture_.boxes->clear();
+        QCOMPARE(shown(), asset("maru1.bmp"));
+        QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton); // see the answer
+        QTest::mouseClick(fixture_.form->Button3, Qt::LeftButton); // next question
+    }
+    QCOMPARE(drill().QuestionNo, 3);
+    QVERIFY(fixture_.boxes->texts().isEmpty());
 }
 
 SORATOKO_TEST_MAIN(FeedbackTest)

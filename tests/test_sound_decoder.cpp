@@ -25,6 +25,12 @@ QByteArray assetBytes(const QString &name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+QByteArray fuzzerFinding(const char *name)
+{
+    QFile file(QStringLiteral(SORATOKO_FUZZ_CORPUS "/sound_decoder/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("not found");
+}
+
 QList<int> samplesOf(const DecodedSound &sound)
 {
     return QList<int>(sound.samples.begin(), sound.samples.end());
@@ -159,6 +165,8 @@ void SoundDecoderTest::decodesOddLayouts_data()
     QTest::newRow("list of tags cut short after the samples")
         << waveFile(stereo16, stereo) + "LIST" + QByteArray::fromHex("ffffff7f") + "INFOISFT"
         << 44100 << 2 << stereoSamples;
+    QTest::newRow("samples before the format")
+        << riffWave(waveChunk("data", stereo) + formatChunk(stereo16)) << 44100 << 2 << stereoSamples;
     // As every player does, what there is of the samples plays.
     QTest::newRow("samples shorter than declared")
         << right.left(right.size() - 100) << 22050 << 1 << samplesIn(right.mid(44, right.size() - 144));
@@ -227,6 +235,10 @@ void SoundDecoderTest::refusesWhatCannotBePlayed_data()
     QTest::newRow("list of tags cut short before the format")
         << "tags.wav" << riffWave("LIST" + QByteArray::fromHex("4cffffff") + "INFOISFT" + QByteArray(64, '\xff'))
         << QStringLiteral("tags.wav は途中で切れています");
+    // Found by the fuzzer: tags whose sizes are made up, then a chunk whose
+    // name and size are bytes of those tags. libsndfile hung on it for good.
+    QTest::newRow("tags claiming more than the file, then no chunk")
+        << "tags.wav" << fuzzerFinding("tags-claiming-more-than-the-file") << QStringLiteral("tags.wav は壊れています");
     QTest::newRow("no samples chunk") << "nodata.wav" << riffWave(formatChunk({}))
                                       << QStringLiteral("nodata.wav は途中で切れています");
     const QByteArray adpcm = toneFile({QString(), SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM}, 0.1);

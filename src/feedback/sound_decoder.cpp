@@ -6,6 +6,7 @@
 
 #include "program_error.h"
 #include "program_texts.h"
+#include "wave_chunks.h"
 
 #include <sndfile.h>
 
@@ -144,30 +145,6 @@ bool lacksAChunk(int error)
     fail(fileName, texts::kSoundBroken);
 }
 
-// libsndfile 1.2 spins for many minutes over a LIST or INFO chunk that
-// claims more bytes than the file holds (its issue 1118). Such a chunk is
-// cut short, so libsndfile is given the file only as far as its start: cut
-// after the samples, the sound still plays; before them, it is cut short.
-std::string_view beforeACutShortList(std::string_view bytes)
-{
-    const std::string_view riff = bytes.substr(0, 4);
-    if (bytes.size() < 12 || (riff != "RIFF" && riff != "RF64"))
-        return bytes;
-    std::size_t at = 12;
-    while (bytes.size() - at >= 8) {
-        const std::string_view id = bytes.substr(at, 4);
-        const auto *size = reinterpret_cast<const unsigned char *>(bytes.data() + at + 4);
-        const std::uint64_t length = std::uint64_t(size[0]) | std::uint64_t(size[1]) << 8 |
-                                     std::uint64_t(size[2]) << 16 | std::uint64_t(size[3]) << 24;
-        if (length > bytes.size() - at - 8)
-            return id == "LIST" || id == "INFO" ? bytes.substr(0, at) : bytes;
-        at += 8 + length + (length & 1);
-        if (at > bytes.size())
-            break;
-    }
-    return bytes;
-}
-
 // libsndfile gives every encoding as floating point, full scale at ±1; 16-bit
 // samples come back exactly as they were.
 std::int16_t toSample(float value)
@@ -190,7 +167,11 @@ DecodedSound decodeSound(const std::string &fileName, std::string_view bytes)
     if (bytes.empty())
         fail(fileName, texts::kSoundEmpty);
 
-    MemoryFile file{beforeACutShortList(bytes)};
+    // libsndfile trusts the sizes in a file's chunks and spins for minutes
+    // over one that claims more than the file holds; it gets the chunks it
+    // needs, with sizes that are true.
+    const std::string plain = plainWaveFile(findWaveChunks(fileName, bytes));
+    MemoryFile file{plain};
     SF_VIRTUAL_IO io{memoryLength, memorySeek, memoryRead, nullptr, memoryTell};
     SF_INFO info{};
     const SoundFile sound(sf_open_virtual(&io, SFM_READ, &info, &file));

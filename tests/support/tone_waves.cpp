@@ -4,6 +4,9 @@
 
 #include "tone_waves.h"
 
+#include "wave_bytes.h"
+
+#include <QDataStream>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
@@ -37,6 +40,8 @@ QList<WaveEncoding> allWaveEncodings()
         {QStringLiteral("extensible, 24-bit stereo"), SF_FORMAT_WAVEX | SF_FORMAT_PCM_24, 96000, 2},
         {QStringLiteral("extensible, float"), SF_FORMAT_WAVEX | SF_FORMAT_FLOAT},
         {QStringLiteral("RF64"), SF_FORMAT_RF64 | SF_FORMAT_PCM_16},
+        {QStringLiteral("big-endian (RIFX)"), SF_FORMAT_WAV | SF_FORMAT_PCM_16 | SF_ENDIAN_BIG},
+        {QStringLiteral("MPEG layer III"), SF_FORMAT_WAV | SF_FORMAT_MPEG_LAYER_III},
     };
 }
 
@@ -50,8 +55,39 @@ QList<WaveEncoding> otherSoundFileKinds()
     };
 }
 
+namespace {
+
+// libsndfile does not put MPEG into a wave; Windows' MP3 codec does, with a
+// format chunk of its own (MPEGLAYER3WAVEFORMAT) and the frame count in a
+// fact chunk. The MP3 itself comes from libsndfile.
+QByteArray mpegWave(const WaveEncoding &encoding, double seconds)
+{
+    const QByteArray mp3 = toneFile({encoding.name, SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, encoding.sampleRate,
+                                     encoding.channels}, seconds);
+    if (mp3.isEmpty())
+        return {};
+    const auto frames = quint32(std::lround(seconds * encoding.sampleRate));
+    const auto bytesPerSecond = quint32(double(mp3.size()) / seconds);
+    QByteArray format;
+    QDataStream stream(&format, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream << quint16(0x55) << quint16(encoding.channels) << quint32(encoding.sampleRate) << bytesPerSecond
+           << quint16(1) << quint16(0) << quint16(12) // block alignment, bits, size of what follows
+           << quint16(1) << quint32(2) << quint16(bytesPerSecond * 1152 / quint32(encoding.sampleRate))
+           << quint16(1) << quint16(1393); // MPEG, no padding, frame size, frames a block, codec delay
+    QByteArray count;
+    QDataStream countStream(&count, QIODevice::WriteOnly);
+    countStream.setByteOrder(QDataStream::LittleEndian);
+    countStream << frames;
+    return riffWave(waveChunk("fmt ", format) + waveChunk("fact", count) + waveChunk("data", mp3));
+}
+
+} // namespace
+
 QByteArray toneFile(const WaveEncoding &encoding, double seconds)
 {
+    if (encoding.format == (SF_FORMAT_WAV | SF_FORMAT_MPEG_LAYER_III))
+        return mpegWave(encoding, seconds);
     QTemporaryDir folder;
     const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("tone")));
     SF_INFO info{};
