@@ -6,10 +6,12 @@
 // would come: it must never crash nor hang, must refuse only with "ビットマップ
 // イメージが不正です", and must not show a file cut short: if a file loads,
 // the same file one byte shorter either is refused or shows the same picture,
-// never one with pixels made up for what is missing.
+// never one with pixels made up for what is missing. The longest call is
+// reported.
 #include "picture_loader.h"
 #include "program_error.h"
 #include "program_texts.h"
+#include "slowest_input.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -20,10 +22,12 @@
 
 namespace {
 
+SlowestInput slowest;
+
 std::optional<QImage> decode(const QByteArray &bytes)
 {
     try {
-        return decodeBitmapPicture(bytes);
+        return slowest.time(std::string_view(bytes.constData(), std::size_t(bytes.size())), [&bytes] { return decodeBitmapPicture(bytes); });
     } catch (const ProgramError &error) {
         if (std::strcmp(error.what(), texts::kBadBitmap) != 0)
             std::abort();

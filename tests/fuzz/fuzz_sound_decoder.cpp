@@ -5,10 +5,12 @@
 // Feeds arbitrary bytes to the sound decoder, as a maru1.wav from outside
 // would come: it must never crash nor hang, must refuse only with one of the
 // messages a teacher is meant to see, and whatever it lets through must be a
-// wave that the output can play. A file one byte shorter must not come out
+// wave that the output can play, and no file may keep it busy for long (the
+// longest call is reported). A file one byte shorter must not come out
 // longer, nor in another shape.
 #include "program_texts.h"
 #include "program_error.h"
+#include "slowest_input.h"
 #include "sound_decoder.h"
 
 #include <cstdint>
@@ -20,6 +22,7 @@
 namespace {
 
 const std::string kName = "maru1.wav";
+SlowestInput slowest;
 
 bool isTeachersMessage(const std::string &message)
 {
@@ -34,7 +37,7 @@ bool isTeachersMessage(const std::string &message)
 std::optional<DecodedSound> decode(std::string_view bytes)
 {
     try {
-        return decodeSound(kName, bytes);
+        return slowest.time(bytes, [bytes] { return decodeSound(kName, bytes); });
     } catch (const ProgramError &error) {
         if (!isTeachersMessage(error.what()))
             std::abort();
@@ -45,7 +48,7 @@ std::optional<DecodedSound> decode(std::string_view bytes)
 bool isWave(std::string_view bytes)
 {
     const std::string_view riff = bytes.substr(0, 4);
-    return (riff == "RIFF" || riff == "RF64") && bytes.substr(8, 4) == "WAVE";
+    return (riff == "RIFF" || riff == "RIFX" || riff == "RF64") && bytes.substr(8, 4) == "WAVE";
 }
 
 } // namespace

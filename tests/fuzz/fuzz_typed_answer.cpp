@@ -5,6 +5,7 @@
 // Feeds arbitrary bytes to the answer reader: it must never crash, must agree
 // with the C library's strtod on every text of the full number form, and must
 // give a whole number of 0 or more for every other text.
+#include "slowest_input.h"
 #include "typed_answer.h"
 
 #include <cerrno>
@@ -16,6 +17,7 @@
 
 namespace {
 
+SlowestInput slowest;
 const std::regex kFullForm(R"(^ *[+-]?(([0-9]+\.?[0-9]*|\.[0-9]*)([eE][+-]?[0-9]+)?|[eE][+-]?[0-9]+)$)");
 
 } // namespace
@@ -23,7 +25,7 @@ const std::regex kFullForm(R"(^ *[+-]?(([0-9]+\.?[0-9]*|\.[0-9]*)([eE][+-]?[0-9]
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char *>(data), size);
-    const std::optional<double> read = readTypedAnswer(text);
+    const std::optional<double> read = slowest.time(text, [&text] { return readTypedAnswer(text); });
 
     if (std::regex_match(text, kFullForm)) {
         errno = 0;

@@ -41,12 +41,22 @@ QByteArray savedAs(const QImage &picture)
     return bytes;
 }
 
+// libsndfile stamps a float wave's PEAK chunk with the time it was written;
+// the seeds, and so the fuzzers' runs, must be the same every time.
+QByteArray withoutTimeOfWriting(QByteArray wave)
+{
+    const qsizetype peak = wave.indexOf("PEAK");
+    if (peak >= 0 && peak + 16 <= wave.size())
+        wave.replace(peak + 12, 4, QByteArray(4, '\0'));
+    return wave;
+}
+
 bool writeSounds(const QString &folder)
 {
     bool all = save(folder, "maru1.wav", asset("maru1.wav")) && save(folder, "batu1.wav", asset("batu1.wav"));
     int number = 0;
     for (const WaveEncoding &encoding : allWaveEncodings() + otherSoundFileKinds())
-        all = save(folder, QStringLiteral("tone-%1").arg(++number), toneFile(encoding, 0.02)) && all;
+        all = save(folder, QStringLiteral("tone-%1").arg(++number), withoutTimeOfWriting(toneFile(encoding, 0.02))) && all;
     const QByteArray stereo = QByteArray::fromHex("0100feff" "ff7f0080");
     all = save(folder, "eight-bit-odd", waveFile({1, 1, 8000, 8}, QByteArray("\x80\x81\x7f\x00\xff", 5))) && all;
     all = save(folder, "extensible", riffWave(extensibleFormatChunk({1, 2, 48000, 16}) + waveChunk("data", stereo))) && all;
