@@ -9,7 +9,59 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+const QString kImageMagick = QStringLiteral("/usr/bin/convert");
+
+// ImageMagick's convert, reading standard input when "-" is among the
+// arguments and writing the result to standard output.
+QByteArray convert(const QStringList &arguments, const QByteArray &input = {})
+{
+    QProcess process;
+    process.start(kImageMagick, arguments);
+    if (!process.waitForStarted())
+        return {};
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(60000);
+    return process.exitCode() == 0 ? process.readAllStandardOutput() : QByteArray();
+}
+
+// The mascot as ImageMagick writes it with these options, in the given BMP
+// format (BMP3 is the plain Windows layout, BMP with a 124-byte header, BMP2
+// OS/2's).
+QByteArray mascotAsImageMagickWrites(const QStringList &options, const QString &format)
+{
+    return convert(QStringList{QStringLiteral(SORATOKO_ASSETS_DIR "/mascot.bmp")} + options + QStringList{format + ":-"});
+}
+
+// The same bytes as ImageMagick shows them: the reference that the program's
+// picture must equal.
+QImage asImageMagickReads(const QByteArray &bytes)
+{
+    return QImage::fromData(convert({"bmp:-", "-alpha", "off", "-depth", "8", "ppm:-"}, bytes), "PPM");
+}
+
+int largestDifference(const QImage &shown, const QImage &reference)
+{
+    const QImage a = shown.convertToFormat(QImage::Format_RGB32), b = reference.convertToFormat(QImage::Format_RGB32);
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+} // namespace
 
 class PictureLoaderTest : public QObject {
     Q_OBJECT
@@ -20,6 +72,8 @@ private slots:
     void loadsEveryPicture();
     void loadsRarerLayouts_data();
     void loadsRarerLayouts();
+    void showsWhatOtherProgramsWrite_data();
+    void showsWhatOtherProgramsWrite();
     void refusesWhatIsNotABitmap_data();
     void refusesWhatIsNotABitmap();
     void readsAfreshEachTime();
@@ -55,6 +109,71 @@ void PictureLoaderTest::loadsRarerLayouts_data()
         << smallBitmap(4, 2, 4, 2, QByteArray::fromHex("0401" "0000" "0410" "0001")) << QStringList{"wbwb", "bwbw"};
     QTest::newRow("rows top down") << smallBitmap(4, -2, 1, 0, QByteArray::fromHex("a0000000" "50000000"))
                                    << QStringList{"wbwb", "bwbw"};
+    // As ImageMagick writes them: Qt and Windows show the rows 3 pixels wide.
+    QTest::newRow("run-length, runs into the padding of a row")
+        << smallBitmap(3, 2, 8, 1, QByteArray::fromHex("0401" "0000" "0400" "0000" "0001")) << QStringList{"bbb", "www"};
+}
+
+void PictureLoaderTest::showsWhatOtherProgramsWrite_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    // 16 bits a colour: Qt widens 5 bits to 8 with zeros, ImageMagick by
+    // repeating the top bits, so a channel may differ by up to 7.
+    QTest::addColumn<int>("tolerance");
+
+    const QStringList palette{"-colors", "200", "-type", "Palette"};
+    const QStringList sixteen{"-colors", "16", "-type", "Palette"};
+    const QStringList none{"-compress", "None"}, runs{"-compress", "RLE"};
+    QTest::newRow("ImageMagick, 256 colours, run-length") << mascotAsImageMagickWrites(palette + runs, "BMP3") << 0;
+    QTest::newRow("ImageMagick, 256 colours, 124-byte header, run-length")
+        << mascotAsImageMagickWrites(palette + runs, "BMP") << 0;
+    // The four kinds that Windows Paint saves: plain Windows layout, no coding.
+    QTest::newRow("Paint's 256 colours") << mascotAsImageMagickWrites(palette + none, "BMP3") << 0;
+    QTest::newRow("Paint's 16 colours") << mascotAsImageMagickWrites(sixteen + none, "BMP3") << 0;
+    QTest::newRow("Paint's monochrome") << mascotAsImageMagickWrites(QStringList{"-monochrome"} + none, "BMP3") << 0;
+    QTest::newRow("Paint's 24 bits") << mascotAsImageMagickWrites(QStringList{"-type", "TrueColor"} + none, "BMP3") << 0;
+    QTest::newRow("ImageMagick, 124-byte header") << mascotAsImageMagickWrites({}, "BMP") << 0;
+    QTest::newRow("ImageMagick, alpha") << mascotAsImageMagickWrites({"-alpha", "set"}, "BMP") << 0;
+    QTest::newRow("ImageMagick, RGB565")
+        << mascotAsImageMagickWrites({"-define", "bmp:subtype=RGB565"}, "BMP") << 7;
+    QTest::newRow("ImageMagick, RGB555")
+        << mascotAsImageMagickWrites({"-define", "bmp:subtype=RGB555"}, "BMP") << 7;
+    QTest::newRow("ImageMagick, OS/2") << mascotAsImageMagickWrites({}, "BMP2") << 0;
+    QTest::newRow("ImageMagick, OS/2, 256 colours") << mascotAsImageMagickWrites(palette, "BMP2") << 0;
+
+    // What GIMP 2.10 exported (tools/make_gimp_pictures.sh): every layout it
+    // offers, with the 124-byte header and with the shortest one.
+    const QDir gimp(QStringLiteral(SORATOKO_TEST_PICTURES "/gimp"));
+    const QStringList exported = gimp.entryList({"*.bmp"}, QDir::Files, QDir::Name);
+    QCOMPARE(exported.size(), 24);
+    for (const QString &name : exported) {
+        QFile file(gimp.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const bool sixteenBits = bytes.size() > 29 && bytes[28] == 16 && bytes[29] == 0;
+        QTest::newRow(qPrintable("GIMP, " + name)) << bytes << (sixteenBits ? 7 : 0);
+    }
+}
+
+// Each shows as ImageMagick shows it.
+void PictureLoaderTest::showsWhatOtherProgramsWrite()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, tolerance);
+    QVERIFY2(!bytes.isEmpty(), "ImageMagick made no file");
+    const QImage reference = asImageMagickReads(bytes);
+    QVERIFY2(!reference.isNull(), "ImageMagick did not read the file");
+    assets_->write("maru1.bmp", bytes);
+
+    QImage picture;
+    try {
+        picture = loadBitmapPicture("maru1.bmp");
+    } catch (const ProgramError &error) {
+        QFAIL(error.what());
+    }
+    QCOMPARE(picture.size(), reference.size());
+    QVERIFY2(largestDifference(picture, reference) <= tolerance,
+             qPrintable(QStringLiteral("a colour differs by %1").arg(largestDifference(picture, reference))));
 }
 
 void PictureLoaderTest::loadsRarerLayouts()
@@ -62,7 +181,12 @@ void PictureLoaderTest::loadsRarerLayouts()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, rows);
     assets_->write("maru1.bmp", bytes);
-    const QImage picture = loadBitmapPicture("maru1.bmp");
+    QImage picture;
+    try {
+        picture = loadBitmapPicture("maru1.bmp");
+    } catch (const ProgramError &error) {
+        QFAIL(error.what());
+    }
     QStringList shown;
     for (int y = 0; y < picture.height(); ++y) {
         QString row;
@@ -99,7 +223,9 @@ void PictureLoaderTest::refusesWhatIsNotABitmap_data()
     QTest::newRow("run-length row ending early") << "rle.bmp" << runs("0200" "0000" "0400" "0000" "0001") << invalid;
     QTest::newRow("run-length picture ending early") << "rle.bmp" << runs("0400" "0000" "0001") << invalid;
     QTest::newRow("run-length jump over pixels") << "rle.bmp" << runs("0400" "0000" "00020100" "0300" "0001") << invalid;
-    QTest::newRow("run past the end of its row") << "rle.bmp" << runs("0500" "0000" "0400" "0000" "0001") << invalid;
+    QTest::newRow("run past the padding of its row") << "rle.bmp" << runs("0500" "0000" "0400" "0000" "0001") << invalid;
+    QTest::newRow("pixels one by one past the end of their row")
+        << "rle.bmp" << smallBitmap(3, 2, 8, 1, QByteArray::fromHex("000401010101" "0000" "0300" "0000" "0001")) << invalid;
     QTest::newRow("run-length without its end") << "rle.bmp" << runs("0400" "0000" "0400") << invalid;
     QTest::newRow("run-length cut short") << "rle.bmp" << runs("0400" "0000" "0003" "0101") << invalid;
     QByteArray insidePalette = smallBitmap(4, -2, 1, 0, QByteArray::fromHex("a0000000" "50000000"));

@@ -29,31 +29,41 @@ T field(const BitmapHeader &header, std::size_t offset)
 
 // Run-length rows (8 or 4 bits a pixel) must paint every pixel and end
 // properly: Qt leaves the pixels that no run reaches as whatever its memory
-// held, so rows that end early, jumps over pixels, runs past the end of
-// their row and runs that stop before the picture is full are refused.
+// held, so rows that end early, jumps over pixels and runs that stop before
+// the picture is full are refused. Qt keeps each row of the picture in memory
+// padded to whole words; a run of one colour may go on into that padding,
+// as ImageMagick's do (Qt and Windows show the row as wide as the picture),
+// but no further, where Qt would paint over the row before. Qt cuts runs
+// short at the end of the first row it reads without skipping the rest of a
+// run of pixels given one by one, so those must end within the picture.
 bool runsCoverEveryPixel(const QByteArray &bytes, qint64 at, qint64 width, qint64 height, int bitsPerPixel)
 {
     const auto byteAt = [&bytes](qint64 index) { return quint8(bytes[qsizetype(index)]); };
+    const qint64 paddedWidth = (width + 3) / 4 * 4;
     qint64 x = 0, y = 0;
     while (y < height && at + 2 <= bytes.size()) {
         const int count = byteAt(at), value = byteAt(at + 1);
         at += 2;
         if (count > 0) { // a run of one colour, or of two for 4 bits
             x += count;
+            if (x > paddedWidth)
+                return false;
         } else if (value == 0) { // end of the row
-            if (x != width)
+            if (x < width)
                 return false;
             x = 0;
             ++y;
         } else if (value == 1) { // end of the picture
-            return y == height - 1 && x == width;
+            return y == height - 1 && x >= width;
         } else if (value == 2) { // a jump
             return false;
         } else { // this many pixels as they are, padded to whole 16-bit words
             x += value;
             at += (bitsPerPixel == 8 ? value + 1 : (value + 3) / 2) / 2 * 2;
+            if (x > width)
+                return false;
         }
-        if (x > width || at > bytes.size())
+        if (at > bytes.size())
             return false;
     }
     // Qt reads on past a full last row until a row or picture end; what it
@@ -112,6 +122,34 @@ bool holdsAllItsPixels(const QByteArray &bytes)
     return pixelOffset <= bytes.size() && rowBytes <= (bytes.size() - pixelOffset) / height;
 }
 
+// GIMP, and Photoshop before it, write 16- and 32-bit pictures with a 56- or
+// 52-byte info header, which ends with the colour masks; Qt reads only the
+// 40-, 64-, 108- and 124-byte ones. The same header grown to 108 bytes (the
+// rest left zero: no colour space) and the offset of the pixels moved on by
+// as much is the same picture in a form Qt reads.
+QByteArray withHeaderQtReads(const QByteArray &bytes)
+{
+    constexpr qsizetype kFileHeader = 14, kWithMasks = 108;
+    if (bytes.size() < kFileHeader + 4 || !bytes.startsWith("BM"))
+        return bytes;
+    BitmapHeader header{};
+    std::memcpy(header.data(), bytes.constData(), std::min<std::size_t>(header.size(), std::size_t(bytes.size())));
+    const quint32 infoSize = field<quint32>(header, kFileHeader);
+    if ((infoSize != 52 && infoSize != 56) || bytes.size() < kFileHeader + qsizetype(infoSize))
+        return bytes;
+    const qsizetype grownBy = kWithMasks - qsizetype(infoSize);
+    QByteArray grown = bytes.left(kFileHeader + qsizetype(infoSize));
+    grown.append(QByteArray(grownBy, '\0'));
+    grown.append(bytes.mid(kFileHeader + qsizetype(infoSize)));
+    const auto setField = [&grown](qsizetype offset, quint32 value) {
+        qToLittleEndian(value, grown.data() + offset);
+    };
+    setField(2, quint32(grown.size()));
+    setField(10, field<quint32>(header, 10) + quint32(grownBy));
+    setField(kFileHeader, quint32(kWithMasks));
+    return grown;
+}
+
 } // namespace
 
 QImage loadBitmapPicture(const std::string &fileName)
@@ -122,8 +160,9 @@ QImage loadBitmapPicture(const std::string &fileName)
     return decodeBitmapPicture(file.readAll());
 }
 
-QImage decodeBitmapPicture(const QByteArray &bytes)
+QImage decodeBitmapPicture(const QByteArray &file)
 {
+    const QByteArray bytes = withHeaderQtReads(file);
     QImage picture;
     if (!holdsAllItsPixels(bytes) || !picture.loadFromData(bytes, "BMP") || picture.isNull())
         throw ProgramError(texts::kBadBitmap);
