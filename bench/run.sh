@@ -10,22 +10,16 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
+# Everything runs on the tests' private virtual display.
+[ "${2:-}" = --on-this-display ] || exec "$root/tests/on_virtual_display.sh" "$0" "$build" --on-this-display
 runs=${SORATOKO_BENCH_RUNS:-9}
 work=$(mktemp -d)
-pids=()
 spooler=$work/print-spooler
 cleanup() {
   [ -f "$spooler/pid" ] && "$root/tests/services/print_spooler_stop.sh" "$spooler" >/dev/null 2>&1
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-display=":$((400 + RANDOM % 200))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp 2>/dev/null &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }

@@ -26,24 +26,42 @@ done
 
 scratch=$(mktemp -d /tmp/soratoko-display.XXXXXX)
 started=()
+display=""
 cleanup() {
   # Newest first: the input method before the bus, the bus before the display.
   for ((i = ${#started[@]} - 1; i >= 0; i--)); do
     kill -- "-${started[i]}" 2>/dev/null || kill "${started[i]}" 2>/dev/null || true
     wait "${started[i]}" 2>/dev/null || true
   done
+  # The server is gone once its lock and socket are: a server still ending
+  # would remove those of the next server to take its number.
+  if [ -n "$display" ]; then
+    for _ in $(seq 100); do
+      [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] || break
+      sleep 0.1
+    done
+  fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 
-# The server picks a free display itself and names it on descriptor 3.
-setsid Xvfb -displayfd 3 -screen 0 1280x1024x24 ${dpi:+-dpi "$dpi"} -nolisten tcp \
+# The server picks a free display itself and names it on descriptor 3 once
+# it takes clients. -noreset: an X server left by its last client starts
+# afresh, and a client that comes in meanwhile is turned away; here that
+# was the program, right after the check below had left.
+setsid Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 ${dpi:+-dpi "$dpi"} -nolisten tcp \
   3>"$scratch/display" </dev/null >"$scratch/xvfb.log" 2>&1 &
 started+=($!)
-for _ in $(seq 300); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1; }
-export DISPLAY=":$(head -n 1 "$scratch/display")"
-for _ in $(seq 300); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 300); do
+  [ -s "$scratch/display" ] && break
+  kill -0 "${started[0]}" 2>/dev/null || break
+  sleep 0.1
+done
+display=$(head -n 1 "$scratch/display" 2>/dev/null || true)
+[ -n "$display" ] && DISPLAY=":$display" xdpyinfo >/dev/null 2>&1 || {
+  echo "Xvfb did not start:"; cat "$scratch/xvfb.log"; exit 1
+}
+export DISPLAY=":$display"
 if [ -n "$dpi" ]; then
   echo "Xft.dpi: $dpi" | xrdb -merge
 fi

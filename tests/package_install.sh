@@ -11,8 +11,79 @@
 set -euo pipefail
 source_dir=$1 work=$2 cmake=$3 cpack=$4 cxx=$5
 window_title="ソラトコ  Ver3.00 R2"
+root=$work/root
+desktop=$root/usr/share/applications/soratoko.desktop
 
 fail() { echo "FAIL: $*"; exit 1; }
+
+# The last part, on the display that on_virtual_display.sh made.
+start_from_the_menu() {
+  # Start it as the menu would: Exec from the entry's Path, in a bare
+  # environment holding only what a desktop session gives.
+  exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+  path_line=$(sed -n 's/^Path=//p' "$desktop")
+  wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
+  [ "$path_line" = /usr/share/soratoko ] || fail "Path=$path_line"
+  [ "$exec_line" = soratoko ] || fail "Exec=$exec_line"
+
+  mkdir -p "$work/home" "$work/shots" "$work/home/runtime"
+  chmod 700 "$work/home/runtime"
+  app=""
+  cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    wait 2>/dev/null || true
+  }
+  trap cleanup EXIT
+
+  (cd "$root$path_line" && exec env -i HOME="$work/home" XDG_RUNTIME_DIR="$work/home/runtime" \
+    PATH="$root/usr/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" LANG=C.UTF-8 $exec_line) &
+  app=$!
+
+  top_level_named() { xwininfo -root -children | awk -v t="\"$1\": " 'index($0, t) {print $1}'; }
+  window=""
+  for _ in $(seq 150); do
+    window=$(top_level_named "$window_title" | head -1)
+    [ -n "$window" ] && break
+    kill -0 "$app" 2>/dev/null || fail "the program ended at its start"
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    xwininfo -root -children
+    fail "no window titled '$window_title'"
+  fi
+  [ "$(readlink "/proc/$app/cwd")" = "$root$path_line" ] || fail "working folder $(readlink "/proc/$app/cwd")"
+  # Both modules are loaded from the package right after the first frame.
+  for module in libsoratoko_sound.so libsoratoko_print.so; do
+    loaded=no
+    for _ in $(seq 50); do
+      grep -q "$root/usr/lib/soratoko/$module" "/proc/$app/maps" && { loaded=yes; break; }
+      sleep 0.1
+    done
+    [ $loaded = yes ] || fail "$module was not loaded from the package"
+  done
+  xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" || fail "WM_CLASS $(xprop -id "$window" WM_CLASS) lacks $wm_class"
+
+  # The picture box's top-left corner holds the mascot at its own size.
+  matched=no
+  for attempt in $(seq 30); do
+    shot=$work/shots/window-$attempt.png
+    import -window "$window" "$shot"
+    convert "$shot" -crop 105x105+136+176 +repage "$work/shots/picture-box.png"
+    differing=$(compare -metric AE "$work/shots/picture-box.png" "$source_dir/assets/mascot.bmp" null: 2>&1 || true)
+    [ "$differing" = 0 ] && { matched=yes; break; }
+    sleep 0.5
+  done
+  [ $matched = yes ] || fail "picture box differs from mascot.bmp in $differing pixels; see $shot"
+
+  boxes=$(top_level_named "ソラトコ")
+  [ -z "$boxes" ] || { xwininfo -root -children; fail "an error box is open"; }
+  kill -0 "$app" 2>/dev/null || fail "the program ended"
+  echo "installed program started from its desktop entry with its mascot and no error box"
+}
+if [ "${6:-}" = --on-this-display ]; then
+  start_from_the_menu
+  exit
+fi
 
 mkdir -p "$work"
 rm -rf "$work/root" "$work/home" "$work/shots" "$work/build/_CPack_Packages" "$work"/build/*.deb
@@ -59,7 +130,6 @@ lintian --fail-on error,warning,info --display-info --pedantic --show-overrides 
   || fail "lintian"
 echo "lintian: no error, warning or hint"
 
-root=$work/root
 dpkg-deb -x "$deb" "$root"
 for name in mascot.bmp maru1.bmp batu1.bmp maru1.wav batu1.wav; do
   cmp "$source_dir/assets/$name" "$root/usr/share/soratoko/$name" || fail "$name differs from assets/"
@@ -69,7 +139,6 @@ for size in 32 128; do
   [ "$got" = "${size}x${size}" ] || fail "${size}x${size} icon is $got"
 done
 
-desktop=$root/usr/share/applications/soratoko.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 metainfo=$root/usr/share/metainfo/jp.soratoko.Soratoko.metainfo.xml
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
@@ -140,70 +209,4 @@ pages=$(pdfinfo "$work/sheets.pdf" | awk '/^Pages:/ {print $2}')
 [ "$pages" = 6 ] || fail "the installed soratoko-sheets wrote $pages pages, not 6"
 echo "installed worksheet maker wrote its sheets without a display"
 
-# Start it as the menu would: Exec from the entry's Path, in a bare
-# environment holding only what a desktop session gives.
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-path_line=$(sed -n 's/^Path=//p' "$desktop")
-wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
-[ "$path_line" = /usr/share/soratoko ] || fail "Path=$path_line"
-[ "$exec_line" = soratoko ] || fail "Exec=$exec_line"
-
-mkdir -p "$work/home" "$work/shots" "$work/home/runtime"
-chmod 700 "$work/home/runtime"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-app=""
-cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
-  wait 2>/dev/null || true
-}
-trap cleanup EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
-export DISPLAY=":$(cat "$work/display")"
-
-(cd "$root$path_line" && exec env -i HOME="$work/home" XDG_RUNTIME_DIR="$work/home/runtime" \
-  PATH="$root/usr/bin:/usr/bin:/bin" DISPLAY="$DISPLAY" LANG=C.UTF-8 $exec_line) &
-app=$!
-
-top_level_named() { xwininfo -root -children | awk -v t="\"$1\": " 'index($0, t) {print $1}'; }
-window=""
-for _ in $(seq 150); do
-  window=$(top_level_named "$window_title" | head -1)
-  [ -n "$window" ] && break
-  kill -0 "$app" 2>/dev/null || fail "the program ended at its start"
-  sleep 0.1
-done
-if [ -z "$window" ]; then
-  xwininfo -root -children
-  fail "no window titled '$window_title'"
-fi
-[ "$(readlink "/proc/$app/cwd")" = "$root$path_line" ] || fail "working folder $(readlink "/proc/$app/cwd")"
-# Both modules are loaded from the package right after the first frame.
-for module in libsoratoko_sound.so libsoratoko_print.so; do
-  loaded=no
-  for _ in $(seq 50); do
-    grep -q "$root/usr/lib/soratoko/$module" "/proc/$app/maps" && { loaded=yes; break; }
-    sleep 0.1
-  done
-  [ $loaded = yes ] || fail "$module was not loaded from the package"
-done
-xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" || fail "WM_CLASS $(xprop -id "$window" WM_CLASS) lacks $wm_class"
-
-# The picture box's top-left corner holds the mascot at its own size.
-matched=no
-for attempt in $(seq 30); do
-  shot=$work/shots/window-$attempt.png
-  import -window "$window" "$shot"
-  convert "$shot" -crop 105x105+136+176 +repage "$work/shots/picture-box.png"
-  differing=$(compare -metric AE "$work/shots/picture-box.png" "$source_dir/assets/mascot.bmp" null: 2>&1 || true)
-  [ "$differing" = 0 ] && { matched=yes; break; }
-  sleep 0.5
-done
-[ $matched = yes ] || fail "picture box differs from mascot.bmp in $differing pixels; see $shot"
-
-boxes=$(top_level_named "ソラトコ")
-[ -z "$boxes" ] || { xwininfo -root -children; fail "an error box is open"; }
-kill -0 "$app" 2>/dev/null || fail "the program ended"
-echo "installed program started from its desktop entry with its mascot and no error box"
+"$source_dir/tests/on_virtual_display.sh" "$0" "$@" --on-this-display
