@@ -240,9 +240,10 @@ wine_wait
 
 echo "== a sound file that cannot be played"
 # Windows' multimedia service refuses it in its own words, in the program's
-# error box; the drill goes on once the box is closed.
+# error box; the drill goes on once the box is closed. The file is the one
+# whose made-up tags once kept the Linux drill busy for good.
 rm -rf "$work/broken" && cp -r "$work/run/soratoko-3.0.0" "$work/broken"
-printf 'RIFF\x04\x00\x00\x00WAVE' >"$work/broken/maru1.wav"
+cp "$here/../fuzz/corpus/sound_decoder/tags-claiming-more-than-the-file" "$work/broken/maru1.wav"
 start_program "$work/broken" soratoko.exe
 main_window >/dev/null
 sleep 1
