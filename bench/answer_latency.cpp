@@ -10,9 +10,10 @@
 //
 //   answer_latency ASSET_FOLDER [ANSWERS]
 // prints: answers=<n> median_ms=<ms> p99_ms=<ms> max_ms=<ms>
-#include "application_setup.h"
-#include "drill_state.h"
-#include "tform1.h"
+#include "drill_window/drill_setup.h"
+#include "qt_setup/application_setup.h"
+#include "core/drill_state.h"
+#include "drill_window/tform1.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,7 +26,7 @@
 
 int main(int argc, char *argv[])
 {
-    prepareQtEnvironment();
+    prepareWindowEnvironment();
     QApplication application(argc, argv);
     setUpApplication(application);
     if (argc < 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {

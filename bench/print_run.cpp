@@ -20,9 +20,10 @@
 // (cups.sock, out/). Prints:
 //   jobs=20 program_ms=<ms> spooler_ms=<ms> share=<program/spooler> ...
 // and the program's time in parts on a second line.
-#include "application_setup.h"
-#include "drill_state.h"
-#include "tform1.h"
+#include "drill_window/drill_setup.h"
+#include "qt_setup/application_setup.h"
+#include "core/drill_state.h"
+#include "drill_window/tform1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -184,7 +185,7 @@ int main(int argc, char *argv[])
     qunsetenv("LPDEST");
     qunsetenv("PRINTER");
 
-    prepareQtEnvironment();
+    prepareWindowEnvironment();
     QApplication application(argc, argv);
     setUpApplication(application);
     if (!QDir::setCurrent(QString::fromLocal8Bit(argv[1]))) {

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drill_state.h"
+#include "core/drill_state.h"
 #include "sound_capture.h"
 #include "sound_server.h"
 #include "test_main.h"

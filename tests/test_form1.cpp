@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drill_state.h"
-#include "error_box.h"
-#include "make_question.h"
+#include "core/drill_state.h"
+#include "drill_window/error_box.h"
+#include "drill_window/make_question.h"
 #include "outer_frame.h"
 #include "scripted_random.h"
 #include "test_main.h"

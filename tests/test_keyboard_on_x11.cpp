@@ -5,7 +5,7 @@
 // A child at the keyboard, with real key events from the X server: the
 // window runs on a virtual X display (tests/on_virtual_display.sh) and
 // xdotool presses the keys, as a keyboard would.
-#include "drill_state.h"
+#include "core/drill_state.h"
 #include "test_main.h"
 #include "window_fixture.h"
 

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "number_text.h"
+#include "core/number_text.h"
 #include "drawable_numbers.h"
-#include "question_kinds.h"
+#include "core/kinds.h"
 
 #include <QTest>
 

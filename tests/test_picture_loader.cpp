@@ -4,8 +4,8 @@
 
 #include "asset_folder.h"
 #include "bitmap_bytes.h"
-#include "picture_loader.h"
-#include "program_error.h"
+#include "drill_window/picture_loader.h"
+#include "core/program_error.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 // What the spooler receives with each sheet: the printer, paper and number
 // of copies chosen in the setup dialog, as job options and in the document.
-#include "drill_state.h"
+#include "core/drill_state.h"
 #include "print_spooler.h"
 #include "test_main.h"
 #include "window_fixture.h"

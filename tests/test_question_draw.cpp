@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "question_draw.h"
+#include "core/question_draw.h"
 #include "scripted_random.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "seeded_random.h"
+#include "core/seeded_random.h"
 
 #include <QTest>
 

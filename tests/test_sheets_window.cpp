@@ -7,8 +7,8 @@
 
 #include "print_spooler.h"
 #include "sheets_pdf_reading.h"
-#include "sheets_setup.h"
-#include "sheets_window.h"
+#include "sheets/sheets_setup.h"
+#include "sheets/sheets_window.h"
 
 #include <QAccessible>
 #include <QApplication>

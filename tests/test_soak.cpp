@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drill_state.h"
+#include "core/drill_state.h"
 #include "test_main.h"
 #include "window_fixture.h"
 

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "asset_folder.h"
-#include "program_error.h"
-#include "sound_decoder.h"
+#include "core/program_error.h"
+#include "sound_decoding/sound_decoder.h"
 #include "tone_waves.h"
 #include "wave_bytes.h"
 

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "asset_folder.h"
-#include "program_error.h"
+#include "core/program_error.h"
 #include "sound_capture.h"
-#include "sound_player.h"
+#include "drill_window/sound_player.h"
 #include "sound_server.h"
 #include "wave_bytes.h"
 

@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "asset_folder.h"
-#include "program_error.h"
-#include "sound_player.h"
+#include "core/program_error.h"
+#include "drill_window/sound_player.h"
 
 #include <QElapsedTimer>
 #include <QAudioDevice>

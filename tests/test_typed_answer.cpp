@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "correct_rate.h"
-#include "number_text.h"
-#include "program_error.h"
+#include "core/correct_rate.h"
+#include "core/number_text.h"
+#include "core/program_error.h"
 #include "drawable_numbers.h"
-#include "question_kinds.h"
-#include "typed_answer.h"
-#include "whole_number_text.h"
+#include "core/kinds.h"
+#include "core/typed_answer.h"
+#include "core/whole_number_text.h"
 
 #include <QTest>
 
@@ -184,13 +184,13 @@ void TypedAnswerTest::wholeNumber()
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QFETCH(int, value);
-    try {
-        const std::int32_t read = wholeNumberFromText(text.toStdString());
-        QVERIFY2(valid, "no error raised");
-        QCOMPARE(read, value);
-    } catch (const ProgramError &error) {
-        QVERIFY2(!valid, error.what());
-        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("'%1' is not a valid integer value").arg(text));
+    const Result<std::int32_t> read = wholeNumberFromText(text.toStdString());
+    if (read) {
+        QVERIFY2(valid, "no error");
+        QCOMPARE(*read, value);
+    } else {
+        QVERIFY2(!valid, read.outcome().message().c_str());
+        QCOMPARE(QString::fromStdString(read.outcome().message()), QStringLiteral("'%1' is not a valid integer value").arg(text));
     }
 }
 

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "page_geometry.h"
-#include "worksheet_layout.h"
+#include "sheet_layout/page_geometry.h"
+#include "sheet_layout/worksheet_layout.h"
 
 #include <QStringList>
 #include <QTest>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "drill_state.h"
-#include "make_question.h"
-#include "page_geometry.h"
+#include "core/drill_state.h"
+#include "drill_window/make_question.h"
+#include "sheet_layout/page_geometry.h"
 #include "print_spooler.h"
 #include "scripted_random.h"
 #include "test_main.h"

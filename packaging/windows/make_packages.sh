@@ -9,7 +9,11 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1 out=$(mkdir -p "$2" && cd "$2" && pwd)
-version=3.0.0
+# The version the build was configured with (project() in CMakeLists.txt),
+# without its fourth part, as the Debian package names it.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=${version%.*}
+[ -n "$version" ] || { echo "no project version in $build/CMakeCache.txt"; exit 1; }
 work=$build/packages
 rm -rf "$work" && mkdir -p "$work"
 stage=$work/soratoko-$version

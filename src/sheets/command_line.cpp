@@ -2,10 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "command_line.h"
+#include "sheets/command_line.h"
 
-#include "kind_names.h"
-#include "question_kinds.h"
+#include "core/kinds.h"
 
 #include <QRegularExpression>
 

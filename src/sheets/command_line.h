@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "sheet_options.h"
+#include "sheet_layout/sheet_options.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pdf_output.h"
+#include "sheets/pdf_output.h"
 
-#include "sheet_texts.h"
+#include "sheets/sheet_texts.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "seed_source.h"
+#include "sheets/seed_source.h"
 
 #include <chrono>
 

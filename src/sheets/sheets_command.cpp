@@ -2,13 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheets_command.h"
+#include "sheets/sheets_command.h"
 
-#include "command_line.h"
-#include "kind_names.h"
-#include "pdf_output.h"
-#include "question_kinds.h"
-#include "seed_source.h"
+#include "sheets/command_line.h"
+#include "core/kinds.h"
+#include "sheets/pdf_output.h"
+#include "sheets/seed_source.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -78,7 +77,7 @@ int runCommandLine(const QStringList &arguments)
         return kExitOk;
     case Action::ListKinds:
         for (int kind = 0; kind < kQuestionKindCount; ++kind)
-            out << kindName(kind).name << '\t' << QString::fromUtf8(kindName(kind).label) << '\n';
+            out << questionKind(kind).name << '\t' << QString::fromUtf8(questionKind(kind).label) << '\n';
         return kExitOk;
     case Action::MakeSheets:
         break;

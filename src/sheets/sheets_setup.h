@@ -4,10 +4,10 @@
 
 #pragma once
 
-class QCoreApplication;
+#include "qt_setup/application_setup.h"
+#include "qt_setup/display_presence.h"
 
-// Whether an X or Wayland display is there to show a window on.
-bool hasDisplay();
+class QCoreApplication;
 
 // Before the application object: a command run over ssh or from cron has no
 // display, and then the platform that needs none is taken, unless the user
@@ -18,10 +18,6 @@ void choosePlatformForCommandLine();
 // at start-up; that line would be mailed with every run, so it is dropped.
 // Every other message of Qt goes through.
 void dropSessionWarnings();
-
-// Before the application object of the window: the same pixel sizes as the
-// drill window whatever the screen's DPI.
-void prepareWindowEnvironment();
 
 // Names, version and the faces of the sheets and of the window.
 void setUpSheetsApplication();

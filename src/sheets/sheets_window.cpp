@@ -2,13 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheets_window.h"
+#include "sheets/sheets_window.h"
 
-#include "kind_names.h"
-#include "pdf_output.h"
-#include "question_kinds.h"
-#include "seed_source.h"
-#include "sheet_texts.h"
+#include "core/kinds.h"
+#include "sheets/pdf_output.h"
+#include "sheets/seed_source.h"
+#include "sheets/sheet_texts.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -39,6 +38,8 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
     setupUi(this);
     for (int kind = 0; kind < kQuestionKindCount; ++kind) {
         auto *box = findChild<QCheckBox *>(QStringLiteral("KindBox%1").arg(kind));
+        box->setText(text(questionKind(kind).label));
+        box->setAccessibleName(box->text());
         kindBoxes_ << box;
         connect(box, &QCheckBox::toggled, this, &SheetsWindow::KindBoxClick);
     }
@@ -148,7 +149,7 @@ QString SheetsWindow::suggestedFileName(const SheetOptions &options) const
 {
     QString kinds;
     if (options.kinds.size() == 1)
-        kinds = QString::fromLatin1(kindName(options.kinds.front()).name);
+        kinds = QString::fromLatin1(questionKind(options.kinds.front()).name);
     else if (options.kinds.size() == static_cast<std::size_t>(kQuestionKindCount))
         kinds = QString::fromLatin1(kAllKinds);
     else

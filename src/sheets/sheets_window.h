@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "sheet_document.h"
+#include "sheet_render/sheet_document.h"
 #include "ui_sheets_window.h"
 
 #include <QWidget>

@@ -8,9 +8,9 @@
 // the same file one byte shorter either is refused or shows the same picture,
 // never one with pixels made up for what is missing. The longest call is
 // reported.
-#include "picture_loader.h"
-#include "program_error.h"
-#include "program_texts.h"
+#include "drill_window/picture_loader.h"
+#include "core/program_error.h"
+#include "core/program_texts.h"
 #include "slowest_input.h"
 
 #include <QByteArray>

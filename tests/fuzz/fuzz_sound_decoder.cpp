@@ -8,10 +8,10 @@
 // wave that the output can play, and no file may keep it busy for long (the
 // longest call is reported). A file one byte shorter must not come out
 // longer, nor in another shape.
-#include "program_texts.h"
-#include "program_error.h"
+#include "core/program_texts.h"
+#include "core/program_error.h"
 #include "slowest_input.h"
-#include "sound_decoder.h"
+#include "sound_decoding/sound_decoder.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -6,7 +6,7 @@
 // with the C library's strtod on every text of the full number form, and must
 // give a whole number of 0 or more for every other text.
 #include "slowest_input.h"
-#include "typed_answer.h"
+#include "core/typed_answer.h"
 
 #include <cerrno>
 #include <cmath>

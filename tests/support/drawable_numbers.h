@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "question_kinds.h"
+#include "core/kinds.h"
 
 // Calls visit(number, decimals) for every number a kind can show, in both
 // modes: each drawn number in the smaller unit (no decimals) and in the

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "random_source.h"
+#include "core/random_source.h"
 
 #include <deque>
 

@@ -4,7 +4,8 @@
 
 #pragma once
 
-#include "application_setup.h"
+#include "drill_window/drill_setup.h"
+#include "qt_setup/application_setup.h"
 
 #include <QApplication>
 #include <QTest>
@@ -13,7 +14,7 @@
 #define SORATOKO_TEST_MAIN(TestClass)                                                              \
     int main(int argc, char *argv[])                                                               \
     {                                                                                              \
-        prepareQtEnvironment();                                                                    \
+        prepareWindowEnvironment();                                                                    \
         QApplication application(argc, argv);                                                      \
         setUpApplication(application);                                                             \
         TestClass test;                                                                            \

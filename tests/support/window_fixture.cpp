@@ -4,7 +4,7 @@
 
 #include "window_fixture.h"
 
-#include "drill_state.h"
+#include "core/drill_state.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 
 #include "asset_folder.h"
 #include "modal_box_catcher.h"
-#include "tform1.h"
+#include "drill_window/tform1.h"
 
 #include <memory>
 

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// One kind of question: a conversion between a smaller and a larger unit,
+// where one larger unit is `factor` smaller units. The one table of kinds:
+// the drill window's kind selector, the worksheet maker's window and its
+// command line all take their kinds from here.
+struct QuestionKindInfo {
+    const char *name;  // the command line's name, ASCII
+    const char *label; // the kind selector's caption, UTF-8
+    const char *smallerUnit;
+    const char *largerUnit;
+    double factor;
+    int width;
+    int largerDecimals;
+    // Normal mode draws the smaller-unit number: below normalBound, plus normalOffset.
+    std::int32_t normalBound;
+    std::int32_t normalOffset;
+    // Whole-numbers mode draws the larger-unit number: below wholeBound, plus 1.
+    std::int32_t wholeBound;
+};
+
+inline constexpr int kQuestionKindCount = 11;
+inline constexpr int kPercentKind = 10;
+
+// Indexed by the kind selector's item index, 0 to 10; any other index is a
+// fault of the caller.
+const QuestionKindInfo &questionKind(int kind);
+
+// The kind index of a name, in any letter case; nothing for an unknown name.
+std::optional<int> kindOfName(std::string_view name);
+
+// The name that stands for every kind.
+inline constexpr const char *kAllKinds = "all";
+
+// Every name, `all` last, separated by ", ", for messages.
+std::string allKindNames();

@@ -1,0 +1,170 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "drill_window/picture_loader.h"
+
+#include "core/program_error.h"
+#include "core/program_texts.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// The file header and the start of the info header, as far as the file has them.
+using BitmapHeader = std::array<char, 54>;
+
+template <typename T>
+T field(const BitmapHeader &header, std::size_t offset)
+{
+    T value{};
+    std::memcpy(&value, header.data() + offset, sizeof(T));
+    return qFromLittleEndian(value);
+}
+
+// Run-length rows (8 or 4 bits a pixel) must paint every pixel and end
+// properly: Qt leaves the pixels that no run reaches as whatever its memory
+// held, so rows that end early, jumps over pixels and runs that stop before
+// the picture is full are refused. Qt keeps each row of the picture in memory
+// padded to whole words; a run of one colour may go on into that padding,
+// as ImageMagick's do (Qt and Windows show the row as wide as the picture),
+// but no further, where Qt would paint over the row before. Qt cuts runs
+// short at the end of the first row it reads without skipping the rest of a
+// run of pixels given one by one, so those must end within the picture.
+bool runsCoverEveryPixel(const QByteArray &bytes, qint64 at, qint64 width, qint64 height, int bitsPerPixel)
+{
+    const auto byteAt = [&bytes](qint64 index) { return quint8(bytes[qsizetype(index)]); };
+    const qint64 paddedWidth = (width + 3) / 4 * 4;
+    qint64 x = 0, y = 0;
+    while (y < height && at + 2 <= bytes.size()) {
+        const int count = byteAt(at), value = byteAt(at + 1);
+        at += 2;
+        if (count > 0) { // a run of one colour, or of two for 4 bits
+            x += count;
+            if (x > paddedWidth)
+                return false;
+        } else if (value == 0) { // end of the row
+            if (x < width)
+                return false;
+            x = 0;
+            ++y;
+        } else if (value == 1) { // end of the picture
+            return y == height - 1 && x >= width;
+        } else if (value == 2) { // a jump
+            return false;
+        } else { // this many pixels as they are, padded to whole 16-bit words
+            x += value;
+            at += (bitsPerPixel == 8 ? value + 1 : (value + 3) / 2) / 2 * 2;
+            if (x > width)
+                return false;
+        }
+        if (at > bytes.size())
+            return false;
+    }
+    // Qt reads on past a full last row until a row or picture end; what it
+    // makes of other bytes there is not to be trusted.
+    return y == height;
+}
+
+// Qt's BMP reader shows a file whose pixel rows are cut short, filling the
+// rest with black or with what its memory held; such a file is as broken as
+// one that is no BMP at all.
+bool holdsAllItsPixels(const QByteArray &bytes)
+{
+    constexpr int kFileHeader = 14;
+    if (bytes.size() < kFileHeader + 12 || !bytes.startsWith("BM"))
+        return false;
+    BitmapHeader header{};
+    std::memcpy(header.data(), bytes.constData(), std::min<std::size_t>(header.size(), std::size_t(bytes.size())));
+    const qint64 pixelOffset = field<quint32>(header, 10);
+    const quint32 infoSize = field<quint32>(header, kFileHeader);
+    constexpr qint64 kUncompressed = 0, kRunLength8 = 1, kRunLength4 = 2, kBitFields = 3;
+    qint64 width = 0, height = 0, bitsPerPixel = 0, compression = 0, colours = 0, colourSize = 4;
+    if (infoSize == 12) {
+        width = field<quint16>(header, 18);
+        height = field<quint16>(header, 20);
+        bitsPerPixel = field<quint16>(header, 24);
+        colourSize = 3;
+    } else if (infoSize >= 40 && bytes.size() >= kFileHeader + 40) {
+        width = field<qint32>(header, 18);
+        height = std::llabs(field<qint32>(header, 22));
+        bitsPerPixel = field<quint16>(header, 28);
+        compression = field<quint32>(header, 30);
+        colours = field<quint32>(header, 46);
+    } else {
+        return false;
+    }
+    if (width <= 0 || height <= 0)
+        return false;
+    // Qt reads the pixels from after the palette whatever the header says,
+    // so an offset that points into the headers or the palette is a broken
+    // file, whose pixels Qt would take from the wrong place or past the end.
+    if (bitsPerPixel <= 8 && colours == 0)
+        colours = qint64(1) << bitsPerPixel;
+    else if (bitsPerPixel > 8)
+        colours = 0;
+    const qint64 masks = compression == kBitFields && infoSize == 40 ? 12 : 0;
+    if (pixelOffset < kFileHeader + qint64(infoSize) + masks + colours * colourSize)
+        return false;
+    if (compression == kRunLength8 && bitsPerPixel == 8)
+        return runsCoverEveryPixel(bytes, pixelOffset, width, height, 8);
+    if (compression == kRunLength4 && bitsPerPixel == 4)
+        return runsCoverEveryPixel(bytes, pixelOffset, width, height, 4);
+    if (compression != kUncompressed && compression != kBitFields)
+        return false;
+    // Rows of a made-up size would overflow any product; divided, they cannot.
+    const qint64 rowBytes = (width * bitsPerPixel + 31) / 32 * 4;
+    return pixelOffset <= bytes.size() && rowBytes <= (bytes.size() - pixelOffset) / height;
+}
+
+// GIMP, and Photoshop before it, write 16- and 32-bit pictures with a 56- or
+// 52-byte info header, which ends with the colour masks; Qt reads only the
+// 40-, 64-, 108- and 124-byte ones. The same header grown to 108 bytes (the
+// rest left zero: no colour space) and the offset of the pixels moved on by
+// as much is the same picture in a form Qt reads.
+QByteArray withHeaderQtReads(const QByteArray &bytes)
+{
+    constexpr qsizetype kFileHeader = 14, kWithMasks = 108;
+    if (bytes.size() < kFileHeader + 4 || !bytes.startsWith("BM"))
+        return bytes;
+    BitmapHeader header{};
+    std::memcpy(header.data(), bytes.constData(), std::min<std::size_t>(header.size(), std::size_t(bytes.size())));
+    const quint32 infoSize = field<quint32>(header, kFileHeader);
+    if ((infoSize != 52 && infoSize != 56) || bytes.size() < kFileHeader + qsizetype(infoSize))
+        return bytes;
+    const qsizetype grownBy = kWithMasks - qsizetype(infoSize);
+    QByteArray grown = bytes.left(kFileHeader + qsizetype(infoSize));
+    grown.append(QByteArray(grownBy, '\0'));
+    grown.append(bytes.mid(kFileHeader + qsizetype(infoSize)));
+    const auto setField = [&grown](qsizetype offset, quint32 value) {
+        qToLittleEndian(value, grown.data() + offset);
+    };
+    setField(2, quint32(grown.size()));
+    setField(10, field<quint32>(header, 10) + quint32(grownBy));
+    setField(kFileHeader, quint32(kWithMasks));
+    return grown;
+}
+
+} // namespace
+
+QImage loadBitmapPicture(const std::string &fileName)
+{
+    QFile file(QString::fromStdString(fileName));
+    if (!file.open(QIODevice::ReadOnly))
+        throw fileOpenError(fileName);
+    return decodeBitmapPicture(file.readAll());
+}
+
+QImage decodeBitmapPicture(const QByteArray &file)
+{
+    const QByteArray bytes = withHeaderQtReads(file);
+    QImage picture;
+    if (!holdsAllItsPixels(bytes) || !picture.loadFromData(bytes, "BMP") || picture.isNull())
+        throw ProgramError(texts::kBadBitmap);
+    return picture;
+}

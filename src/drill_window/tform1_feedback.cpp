@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the quiz session shows and plays, on the window's controls.
+#include "drill_window/tform1.h"
+
+#include "core/program_error.h"
+#include "core/program_texts.h"
+#include "drill_window/input_method_refusal.h"
+#include "drill_window/picture_loader.h"
+#include "drill_window/qt_text.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+
+namespace {
+
+constexpr QColor kTeal(0, 128, 128);
+constexpr QColor kRed(255, 0, 0);
+
+Outcome failureOf(const ProgramError &error)
+{
+    return Outcome::failure(error.what(), error.detail());
+}
+
+} // namespace
+
+void TForm1::showText(QuizField field, const std::string &text)
+{
+    const QString shown = qtText(text);
+    switch (field) {
+    case QuizField::Question:
+        Edit1->setText(shown);
+        break;
+    case QuizField::TypedAnswer:
+        // setText, not clear(): clearing is an edit that the box keeps for
+        // undo, and a day of answers would pile them up.
+        Edit2->setText(shown);
+        break;
+    case QuizField::QuestionNumber:
+        Edit3->setText(shown);
+        break;
+    case QuizField::Rate:
+        Edit4->setText(shown);
+        break;
+    case QuizField::AnswerUnit:
+        Edit5->setText(shown);
+        break;
+    case QuizField::Message:
+        Edit6->setText(shown);
+        break;
+    case QuizField::Total:
+        Edit7->setText(shown);
+        break;
+    case QuizField::Answer:
+        Edit8->setText(shown);
+        break;
+    case QuizField::RevealButton:
+        Button3->setText(shown);
+        break;
+    case QuizField::PrintHint:
+        BitBtn1->setToolTip(shown);
+        break;
+    }
+}
+
+void TForm1::setMessageColour(MessageColour colour)
+{
+    setMessageColour(colour == MessageColour::Red ? kRed : kTeal);
+}
+
+void TForm1::focusTypedAnswer()
+{
+    Edit2->setFocus();
+}
+
+Outcome TForm1::showPicture(Picture picture)
+{
+    const char *file = picture == Picture::Right   ? texts::kRightPicture
+                       : picture == Picture::Wrong ? texts::kWrongPicture
+                                                   : texts::kMascotPicture;
+    try {
+        Image1->setPicture(loadBitmapPicture(file));
+    } catch (const ProgramError &error) {
+        return failureOf(error);
+    }
+    return {};
+}
+
+// The sound plays on while the window goes on; a new one cuts off the last.
+Outcome TForm1::playSound(Sound sound)
+{
+    try {
+        MediaPlayer1->play(sound == Sound::Right ? texts::kRightSound : texts::kWrongSound);
+    } catch (const ProgramError &error) {
+        return failureOf(error);
+    }
+    return {};
+}
+
+std::optional<std::string> TForm1::askCount(const std::string &caption, const std::string &prompt,
+                                            const std::string &text)
+{
+    QInputDialog box(this);
+    box.setWindowTitle(qtText(caption));
+    box.setLabelText(qtText(prompt));
+    box.setInputMode(QInputDialog::TextInput);
+    box.setTextValue(qtText(text));
+    if (auto *field = box.findChild<QLineEdit *>()) {
+        field->selectAll();
+        // A count is typed as the answers are: with digits, not kana.
+        refuseInputMethod(field);
+    }
+    if (box.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return drillText(box.textValue());
+}

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "sheet_layout/sheet_options.h"
+#include "sheet_layout/worksheet_layout.h"
+
+#include <string>
+#include <vector>
+
+// One page of a job: the question or answer sheet of one ten-question pair
+// of one set, both counted from 0.
+struct PlannedPage {
+    int set;
+    int pair;
+    SheetKind kind;
+};
+
+// Every page of the job in the order of the answer option.
+std::vector<PlannedPage> planPages(const SheetOptions &options);
+
+// The questions of one set, drawn as a quiz draws them. Each set has a
+// random stream of its own, so that a set can be drawn again on its own.
+std::vector<SheetEntry> drawSet(const SheetOptions &options, int set);
+
+// The footer line of a page of `set` (counted from 0), UTF-8.
+std::string footerText(const SheetOptions &options, int set);

@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sheet_layout/worksheet_layout.h"
+
+#include "core/program_texts.h"
+
+namespace {
+
+constexpr std::int32_t kLabelDrop = 20;
+
+std::string rowText(const SheetEntry &entry, SheetKind kind)
+{
+    if (kind == SheetKind::Question)
+        return entry.questionText + "(" + entry.answerUnit + ") =";
+    return entry.questionText + " = " + entry.answerText + " " + entry.answerUnit;
+}
+
+} // namespace
+
+void drawSheet(SheetCanvas &canvas, const PageGeometry &page, const SheetBuffer &buffer,
+               SheetKind kind, std::int32_t questionTotal, std::int32_t &questionCounter)
+{
+    const auto [W, U, R, B, M] = page;
+    canvas.moveTo(M, R);
+    canvas.lineTo(W - M, R);
+    canvas.lineTo(W - M, R + B);
+    canvas.lineTo(M, R + B);
+    canvas.lineTo(M, R);
+    canvas.textOut(W / 2, R + kLabelDrop, texts::kNameLabel);
+
+    std::int32_t lineNumber = questionCounter;
+    for (std::int32_t row = 1; row <= static_cast<std::int32_t>(buffer.size()); ++row) {
+        if (lineNumber > questionTotal)
+            continue;
+        if (kind == SheetKind::Answer)
+            ++questionCounter;
+        canvas.textOut(M, (row + 1) * R, rowText(buffer[row - 1], kind));
+        ++lineNumber;
+    }
+}

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sheet_render/painter_canvas.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QString>
+
+QFont sheetFont(double points, double dotsPerInch)
+{
+    QFont font(QString::fromUtf8(kSheetFontName));
+    font.setPixelSize(static_cast<int>(points * dotsPerInch / 72 + 0.5));
+    return font;
+}
+
+QPen sheetPen()
+{
+    QPen pen(Qt::black, 1, Qt::SolidLine);
+    pen.setCosmetic(true);
+    return pen;
+}
+
+PainterCanvas::PainterCanvas(QPainter &painter) : painter_(painter) {}
+
+void PainterCanvas::moveTo(std::int32_t x, std::int32_t y)
+{
+    position_ = QPoint(x, y);
+}
+
+void PainterCanvas::lineTo(std::int32_t x, std::int32_t y)
+{
+    const QPoint to(x, y);
+    painter_.drawLine(position_, to);
+    position_ = to;
+}
+
+void PainterCanvas::textOut(std::int32_t x, std::int32_t y, const std::string &text)
+{
+    // Qt places a text by its baseline; the sheet gives its top-left corner.
+    painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), QString::fromStdString(text));
+}
+
+bool paintSheet(QPaintDevice &device, const std::function<void(SheetCanvas &)> &draw)
+{
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // Points scale with the device's resolution, as on the printer itself.
+    painter.setFont(sheetFont(kSheetFontPoints, device.logicalDpiY()));
+    painter.setPen(sheetPen());
+    PainterCanvas canvas(painter);
+    draw(canvas);
+    return painter.end();
+}
