@@ -7,6 +7,7 @@
 #include "test_main.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <memory>
@@ -47,6 +48,7 @@ private slots:
     void countOption();
     void countOptionOffPutsBackAHundred();
     void wholeNumbersOptionTakesEffectWithTheNextQuestion();
+    void optionsFollowAScreenReader();
 
 private:
     void start(int kind = 0);
@@ -537,6 +539,39 @@ void AnsweringTest::wholeNumbersOptionTakesEffectWithTheNextQuestion()
     fixture_.form->Edit2->setFocus();
     answerRight();
     QCOMPARE(fixture_.form->Edit1->text(), QStringLiteral("    50mm"));
+}
+
+// A screen reader ticks a box through its toggle action (AT-SPI's), which
+// is no click: the options follow it all the same.
+void AnsweringTest::optionsFollowAScreenReader()
+{
+    const auto toggle = [](QWidget *box) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(accessible && accessible->actionInterface());
+        QCOMPARE(accessible->role(), QAccessible::CheckBox);
+        QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    };
+    start();
+    toggle(fixture_.form->CheckBox2);
+    QVERIFY(fixture_.form->CheckBox2->isChecked());
+    QVERIFY(drill().WholeOnly);
+    QVERIFY(QAccessible::queryAccessibleInterface(fixture_.form->CheckBox2)->state().checked);
+
+    fixture_.boxes->answerWith([](QWidget *modal) {
+        if (auto *box = qobject_cast<QInputDialog *>(modal)) {
+            box->setTextValue(QStringLiteral("25"));
+            box->accept();
+        }
+    });
+    toggle(fixture_.form->CheckBox1);
+    QVERIFY(fixture_.form->CheckBox1->isChecked());
+    QCOMPARE(drill().QuestionTotal, 25);
+    toggle(fixture_.form->CheckBox1);
+    QVERIFY(!drill().CustomTotal);
+    QCOMPARE(drill().QuestionTotal, 100);
+    QCOMPARE(QAccessible::queryAccessibleInterface(fixture_.form->CheckBox1)->text(QAccessible::Name),
+             QStringLiteral("何問やるかを決める"));
 }
 
 SORATOKO_TEST_MAIN(AnsweringTest)

@@ -9,9 +9,12 @@
 #include "test_main.h"
 #include "window_fixture.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTimer>
 
 namespace {
 
@@ -57,6 +60,7 @@ private slots:
     void arrowKeysGoInItemOrder_data();
     void arrowKeysGoInItemOrder();
     void inputMethodLeavesTheAnswerBoxAlone();
+    void inputMethodLeavesTheCountBoxAlone();
 
 private:
     QRadioButton *kindItem(int kind) const;
@@ -180,6 +184,44 @@ void KeyboardOnX11Test::inputMethodLeavesTheAnswerBoxAlone()
     form.Edit2->setText(QString::number(answer, 'f', 6));
     QVERIFY(pressKeys({"End", "Return"}));
     QTRY_COMPARE(form.Edit6->text(), QStringLiteral("せいかいです！！"));
+}
+
+// The count box takes digits as the answer box does, with the input method
+// switched on everywhere else: 5 is five, not "５", which is no number.
+void KeyboardOnX11Test::inputMethodLeavesTheCountBoxAlone()
+{
+    if (qEnvironmentVariableIsEmpty("QT_IM_MODULE"))
+        QSKIP("runs with an input method switched on: see the input-method run of this test");
+    TForm1 &form = *fixture_.form;
+    // The box runs a loop of its own; this timer answers it from inside.
+    QString typed;
+    bool answered = false;
+    QTimer inside;
+    connect(&inside, &QTimer::timeout, this, [&] {
+        auto *box = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!box || answered)
+            return;
+        answered = true;
+        auto *field = box->findChild<QLineEdit *>();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        // fcitx5 learns of a new field a little after Qt does.
+        QTest::qWait(1500);
+        QVERIFY(pressKeys({"5"}));
+        QTest::qWait(300);
+        typed = field->text();
+        QVERIFY(pressKeys({"Return"}));
+        QTest::qWait(500);
+        if (box->isVisible())
+            box->reject(); // the method kept the key: the box would wait for good
+    });
+    inside.start(50);
+    form.CheckBox1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), form.CheckBox1);
+    QVERIFY(pressKeys({"space"}));
+    QTRY_VERIFY(answered);
+    QCOMPARE(typed, QStringLiteral("5"));
+    QTRY_COMPARE(drill().QuestionTotal, 5);
+    QVERIFY(fixture_.boxes->seen().isEmpty());
 }
 
 SORATOKO_TEST_MAIN(KeyboardOnX11Test)

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/drill_state.h"
+#include "core/seeded_random.h"
 #include "test_main.h"
 #include "window_fixture.h"
 
@@ -32,6 +33,25 @@ qint64 heldBytes()
     return fields.value(1).toLongLong() * sysconf(_SC_PAGESIZE);
 #endif
 }
+
+// Real draws, with a count of the quiz starts' reseeding: every question
+// drawn outside a print run reseeds once.
+class CountingRandom final : public RandomSource {
+public:
+    CountingRandom() { setRandomSource(this); }
+    ~CountingRandom() override { setRandomSource(nullptr); }
+    void reseedFromClock() override
+    {
+        ++reseeds;
+        draws_.reseedFromClock();
+    }
+    std::int32_t below(std::int32_t bound) override { return draws_.below(bound); }
+
+    int reseeds = 0;
+
+private:
+    SeededRandom draws_{4711};
+};
 
 } // namespace
 
@@ -67,13 +87,22 @@ void SoakTest::tenThousandAnswersAndFiveHundredStarts()
     constexpr qint64 kAllowedGrowth = 2 * 1024 * 1024;
     TForm1 &form = *fixture_.form;
 
+    CountingRandom random;
     qint64 afterWarmUp = 0;
     int starts = 0;
     for (int count = 0; count < kAnswers; ++count) {
         if (count % kAnswersPerQuiz == 0) {
-            form.RadioGroup1->findChild<QRadioButton *>(QStringLiteral("KindItem%1").arg(starts % 11))->click();
-            if (starts % 11 == form.selectedKind() && count > 0)
+            // Each quiz starts once, from a click: choosing another kind
+            // starts it; choosing the kind on show does not, and Start does.
+            auto *item = form.RadioGroup1->findChild<QRadioButton *>(QStringLiteral("KindItem%1").arg(starts % 11));
+            const int reseedsBefore = random.reseeds;
+            if (item->isChecked())
                 QTest::mouseClick(form.Button1, Qt::LeftButton);
+            else
+                item->click();
+            QCOMPARE(random.reseeds - reseedsBefore, 1);
+            QCOMPARE(drill().QuestionNo, 1);
+            QCOMPARE(form.selectedKind(), starts % 11);
             ++starts;
         }
         answer(count % 3 != 0);

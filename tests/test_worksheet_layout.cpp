@@ -2,7 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "core/drill_state.h"
+#include "core/quiz_session.h"
 #include "sheet_layout/page_geometry.h"
+#include "sheet_layout/print_run.h"
 #include "sheet_layout/worksheet_layout.h"
 
 #include <QStringList>
@@ -32,6 +35,38 @@ SheetBuffer numberedBuffer()
     return buffer;
 }
 
+// A quiz that shows nothing, for the print run's questions.
+class SilentFace final : public QuizFace {
+public:
+    void showText(QuizField, const std::string &) override {}
+    void setMessageColour(MessageColour) override {}
+    void focusTypedAnswer() override {}
+    Outcome showPicture(Picture) override { return {}; }
+    Outcome playSound(Sound) override { return {}; }
+    std::optional<std::string> askCount(const std::string &, const std::string &, const std::string &) override
+    {
+        return std::nullopt;
+    }
+};
+
+// A printer that records each sheet, or fails from a given sheet on.
+class RecordingPrinter final : public SheetPrinter {
+public:
+    Outcome setup() override { return {}; }
+    Result<Area> printableArea() override { return Area{600, 800}; }
+    Outcome printSheet(const std::function<void(SheetCanvas &)> &draw) override
+    {
+        if (failFrom >= 0 && static_cast<int>(sheets.size()) >= failFrom)
+            return Outcome::failure("選択したプリンタは有効ではありません");
+        RecordingCanvas canvas;
+        draw(canvas);
+        sheets << canvas.calls.filter(QStringLiteral("text ")).size() - 1; // the name label is no row
+        return {};
+    }
+    QList<int> sheets; // the rows each sheet printed
+    int failFrom = -1;
+};
+
 } // namespace
 
 class WorksheetLayoutTest : public QObject {
@@ -43,7 +78,53 @@ private slots:
     void rowsWithinTheTotal();
     void rowTexts_data();
     void rowTexts();
+    void printRunPairsForTheTotal_data();
+    void printRunPairsForTheTotal();
+    void printRunStopsAtASheetThatFails();
 };
+
+void WorksheetLayoutTest::printRunPairsForTheTotal_data()
+{
+    QTest::addColumn<int>("total");
+    QTest::addColumn<QList<int>>("rows"); // of each sheet, question and answer in turn
+    QTest::newRow("none") << 0 << QList<int>{0, 0};
+    QTest::newRow("negative") << -3 << QList<int>{0, 0};
+    QTest::newRow("ten") << 10 << QList<int>{10, 10};
+    QTest::newRow("twenty-five") << 25 << QList<int>{10, 10, 10, 10, 5, 5};
+}
+
+void WorksheetLayoutTest::printRunPairsForTheTotal()
+{
+    QFETCH(int, total);
+    QFETCH(QList<int>, rows);
+    DrillState state;
+    SilentFace face;
+    QuizSession session(state, face);
+    state.QuestionTotal = total;
+    RecordingPrinter printer;
+    QVERIFY(printQuizSheets(session, printer).ok());
+    QCOMPARE(printer.sheets, rows);
+    QCOMPARE(sheetPairs(total), rows.size() / 2);
+    // Ten questions drawn for every pair, as in a quiz.
+    QCOMPARE(state.QuestionNo, 10 * sheetPairs(total));
+}
+
+// A sheet that cannot be printed (the printer gone, the page not painted)
+// ends the run there: nothing is drawn after it.
+void WorksheetLayoutTest::printRunStopsAtASheetThatFails()
+{
+    DrillState state;
+    SilentFace face;
+    QuizSession session(state, face);
+    state.QuestionTotal = 100;
+    RecordingPrinter printer;
+    printer.failFrom = 3;
+    const Outcome outcome = printQuizSheets(session, printer);
+    QVERIFY(!outcome.ok());
+    QCOMPARE(QString::fromStdString(outcome.message()), QStringLiteral("選択したプリンタは有効ではありません"));
+    QCOMPARE(printer.sheets.size(), 3);
+    QCOMPARE(state.QuestionNo, 20);
+}
 
 void WorksheetLayoutTest::geometry_data()
 {
