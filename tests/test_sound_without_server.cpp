@@ -7,6 +7,7 @@
 #include "drill_window/sound_player.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTemporaryDir>
@@ -27,6 +28,7 @@ private slots:
     void badFileStillRaises_data();
     void badFileStillRaises();
     void missingModuleRaises();
+    void unloadablePluginSaysWhy();
 
 private:
     std::unique_ptr<AssetFolder> assets_;
@@ -111,6 +113,31 @@ void SoundWithoutServerTest::missingModuleRaises()
     QCOMPARE(player.fileName(), QStringLiteral("maru1.wav"));
     QVERIFY(!player.isOutputOpen());
     QCOMPARE(player.outputState(), QAudio::StoppedState);
+}
+
+// A plugin file that cannot be loaded (here no library at all): the box
+// keeps its words, and the loader's reason is in its detail.
+void SoundWithoutServerTest::unloadablePluginSaysWhy()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile broken(folder.filePath(QStringLiteral("libsoratoko_sound.so")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write("not a library");
+    broken.close();
+    const QByteArray plugins = qgetenv("SORATOKO_MODULE_DIR");
+    qputenv("SORATOKO_MODULE_DIR", folder.path().toLocal8Bit());
+    SoundPlayer player;
+    QString raised, detail;
+    try {
+        player.play("maru1.wav");
+    } catch (const ProgramError &error) {
+        raised = QString::fromUtf8(error.what());
+        detail = QString::fromStdString(error.detail());
+    }
+    qputenv("SORATOKO_MODULE_DIR", plugins);
+    QCOMPARE(raised, QStringLiteral("音を鳴らす部品（libsoratoko_sound.so）が見つかりません"));
+    QVERIFY2(detail.contains(broken.fileName()), qPrintable(detail));
 }
 
 QTEST_GUILESS_MAIN(SoundWithoutServerTest)

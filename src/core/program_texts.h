@@ -55,7 +55,7 @@ inline constexpr const char *kNoDefaultPrinter = "デフォルト プリンタ�
 inline constexpr const char *kPrinterNotValid = "選択したプリンタは有効ではありません";
 inline constexpr const char *kPrintingInProgress = "現在印刷中です";
 
-// The modules that sound and printing are loaded from after start-up.
+// The plugins that sound and printing are loaded from after start-up.
 inline constexpr const char *kSoundModuleMissing = "音を鳴らす部品（libsoratoko_sound.so）が見つかりません";
 inline constexpr const char *kPrintModuleMissing = "印刷する部品（libsoratoko_print.so）が見つかりません";
 

@@ -144,7 +144,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    // The modules load right after the first frame, which they would only
+    // The plugins load right after the first frame, which they would only
     // delay, and before the first answer or print, which they would.
     if (watched == ClientArea && event->type() == QEvent::Paint && !devicesScheduled_) {
         devicesScheduled_ = true;
@@ -184,8 +184,8 @@ bool TForm1::kindItemKey(int kind, const QKeyEvent *keyEvent)
     return true;
 }
 
-// Loads the sound and print modules ahead of their first use, quietly: a
-// missing module is told when it is used.
+// Loads the sound and print plugins ahead of their first use, quietly: a
+// missing plugin is told when it is used.
 void TForm1::prepareDevices()
 {
     MediaPlayer1->prepare();
