@@ -16,6 +16,7 @@
 
 namespace {
 
+#ifndef Q_OS_WIN
 const QString kImageMagick = QStringLiteral("/usr/bin/convert");
 
 // ImageMagick's convert, reading standard input when "-" is among the
@@ -60,6 +61,8 @@ int largestDifference(const QImage &shown, const QImage &reference)
     }
     return largest;
 }
+
+#endif
 
 } // namespace
 
@@ -121,6 +124,9 @@ void PictureLoaderTest::showsWhatOtherProgramsWrite_data()
     // repeating the top bits, so a channel may differ by up to 7.
     QTest::addColumn<int>("tolerance");
 
+#ifndef Q_OS_WIN
+    // ImageMagick, which writes these and reads every file for reference,
+    // is a program of the Linux side; under wine the GIMP files below stand.
     const QStringList palette{"-colors", "200", "-type", "Palette"};
     const QStringList sixteen{"-colors", "16", "-type", "Palette"};
     const QStringList none{"-compress", "None"}, runs{"-compress", "RLE"};
@@ -140,6 +146,7 @@ void PictureLoaderTest::showsWhatOtherProgramsWrite_data()
         << mascotAsImageMagickWrites({"-define", "bmp:subtype=RGB555"}, "BMP") << 7;
     QTest::newRow("ImageMagick, OS/2") << mascotAsImageMagickWrites({}, "BMP2") << 0;
     QTest::newRow("ImageMagick, OS/2, 256 colours") << mascotAsImageMagickWrites(palette, "BMP2") << 0;
+#endif
 
     // What GIMP 2.10 exported (tools/make_gimp_pictures.sh): every layout it
     // offers, with the 124-byte header and with the shortest one.
@@ -161,19 +168,25 @@ void PictureLoaderTest::showsWhatOtherProgramsWrite()
     QFETCH(QByteArray, bytes);
     QFETCH(int, tolerance);
     QVERIFY2(!bytes.isEmpty(), "ImageMagick made no file");
-    const QImage reference = asImageMagickReads(bytes);
-    QVERIFY2(!reference.isNull(), "ImageMagick did not read the file");
     assets_->write("maru1.bmp", bytes);
-
     QImage picture;
     try {
         picture = loadBitmapPicture("maru1.bmp");
     } catch (const ProgramError &error) {
         QFAIL(error.what());
     }
+#ifdef Q_OS_WIN
+    // The same loader as on Linux, where its pixels are held against
+    // ImageMagick's; here each shows at its size.
+    QCOMPARE(picture.size(), QSize(23, 13));
+    Q_UNUSED(tolerance);
+#else
+    const QImage reference = asImageMagickReads(bytes);
+    QVERIFY2(!reference.isNull(), "ImageMagick did not read the file");
     QCOMPARE(picture.size(), reference.size());
     QVERIFY2(largestDifference(picture, reference) <= tolerance,
              qPrintable(QStringLiteral("a colour differs by %1").arg(largestDifference(picture, reference))));
+#endif
 }
 
 void PictureLoaderTest::loadsRarerLayouts()
