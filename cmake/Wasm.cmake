@@ -36,7 +36,7 @@ function(soratoko_add_wasm_module name)
   add_custom_command(OUTPUT ${output}
     COMMAND ${SORATOKO_WASM_CXX} --target=wasm32-wasi -std=c++20 -O2 -fno-exceptions
       -Wall -Wextra -isystem ${SORATOKO_WASM_CXX_HEADERS} -isystem ${SORATOKO_FAST_FLOAT_INCLUDE}
-      -I${PROJECT_SOURCE_DIR}/src -mexec-model=reactor -fuse-ld=lld -L${SORATOKO_WASM_LIBRARIES}
+      -I${PROJECT_SOURCE_DIR}/src -mexec-model=reactor -fuse-ld=lld -Wl,--strip-debug -L${SORATOKO_WASM_LIBRARIES}
       ${sources} -lc++ -lc++abi -o ${output}
     DEPENDS ${sources} ${headers}
     COMMENT "Building ${name}.wasm with clang"

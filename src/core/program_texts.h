@@ -48,6 +48,7 @@ inline constexpr const char *kWarningTitle = "警告";
 inline constexpr const char *kOkButton = "OK";
 inline constexpr const char *kYesButton = "はい(&Y)";
 inline constexpr const char *kNoButton = "いいえ(&N)";
+inline constexpr const char *kCancelButton = "キャンセル";
 inline constexpr const char *kPrintInformation = "このボタンは、問題を印刷するボタンです。\r\n\n問題数を決めてから選んでください";
 inline constexpr const char *kPrintConfirmation = "このボタンは\u3000問題を印刷するボタンです。\r\n\n印刷を開始しますか？";
 inline constexpr const char *kNameLabel = "なまえ";

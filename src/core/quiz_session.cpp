@@ -159,23 +159,40 @@ Outcome QuizSession::reveal()
 
 Outcome QuizSession::toggleCount()
 {
-    if (state_.CustomTotal) {
-        state_.CustomTotal = false;
-        state_.QuestionTotal = kMostQuestions;
-        face_.showText(QuizField::Total, std::to_string(kMostQuestions));
-    } else {
-        const std::string typed =
-            face_.askCount(texts::kCountCaption, texts::kCountPrompt, texts::kCountDefault).value_or(texts::kCountDefault);
-        const Result<std::int32_t> count = wholeNumberFromText(typed);
-        if (!count)
-            return count.outcome();
-        state_.QuestionTotal = *count > kMostQuestions ? kMostQuestions : *count;
-        face_.showText(QuizField::Total, std::to_string(state_.QuestionTotal));
-        state_.CustomTotal = true;
-    }
+    const std::optional<CountBox> box = toggleCountAsking();
+    if (!box)
+        return {};
+    return countAnswered(face_.askCount(box->caption, box->prompt, box->text));
+}
+
+std::optional<QuizSession::CountBox> QuizSession::toggleCountAsking()
+{
+    if (!state_.CustomTotal)
+        return CountBox{texts::kCountCaption, texts::kCountPrompt, texts::kCountDefault};
+    state_.CustomTotal = false;
+    state_.QuestionTotal = kMostQuestions;
+    face_.showText(QuizField::Total, std::to_string(kMostQuestions));
+    focusAfterCount();
+    return std::nullopt;
+}
+
+Outcome QuizSession::countAnswered(const std::optional<std::string> &typed)
+{
+    // A cancelled box counts as its first text.
+    const Result<std::int32_t> count = wholeNumberFromText(typed.value_or(texts::kCountDefault));
+    if (!count)
+        return count.outcome();
+    state_.QuestionTotal = *count > kMostQuestions ? kMostQuestions : *count;
+    face_.showText(QuizField::Total, std::to_string(state_.QuestionTotal));
+    state_.CustomTotal = true;
+    focusAfterCount();
+    return {};
+}
+
+void QuizSession::focusAfterCount()
+{
     if (state_.QuestionNo > 0)
         face_.focusTypedAnswer();
-    return {};
 }
 
 void QuizSession::setWholeOnly(bool wholeOnly)

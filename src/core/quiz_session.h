@@ -10,6 +10,7 @@
 #include "core/quiz_face.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // A quiz and all its rules: starting one, drawing its questions, the
@@ -40,6 +41,17 @@ public:
     // The count option ticked or unticked: asks for a count through the face,
     // or goes back to 100 questions.
     Outcome toggleCount();
+    // The same in two steps, for a face whose count box answers later (the
+    // web page's dialog): unticking goes back to 100 questions and gives
+    // nothing; ticking gives the box to show, and its answer, nothing when it
+    // was cancelled, goes to countAnswered.
+    struct CountBox {
+        std::string caption;
+        std::string prompt;
+        std::string text;
+    };
+    std::optional<CountBox> toggleCountAsking();
+    Outcome countAnswered(const std::optional<std::string> &typed);
     // The whole-numbers option: the questions drawn from now on.
     void setWholeOnly(bool wholeOnly);
 
@@ -65,6 +77,7 @@ private:
     void computeRate();
     void showRate();
     void endQuiz();
+    void focusAfterCount();
 
     DrillState &state_;
     QuizFace &face_;

@@ -84,7 +84,8 @@ PrintDevice &TForm1::printDevice()
 // box saying so, as far as the run had come.
 Outcome TForm1::BitBtn1Click()
 {
-    const bool confirm = CheckBox1->isChecked() || !printInformationAnsweredOk(this);
+    const bool confirm =
+        printAsksConfirmation(CheckBox1->isChecked(), [this] { return printInformationAnsweredOk(this); });
     if (confirm && printConfirmedWithYes(this)) {
         session_.beginPrinting();
         PrintDevice &device = printDevice();

@@ -18,6 +18,11 @@ constexpr std::int32_t kRows = static_cast<std::int32_t>(std::tuple_size_v<Sheet
 
 } // namespace
 
+bool printAsksConfirmation(bool countChosen, const std::function<bool()> &informationAnsweredOk)
+{
+    return countChosen || !informationAnsweredOk();
+}
+
 std::int32_t sheetPairs(std::int32_t questionTotal)
 {
     return questionTotal <= 0 ? 1 : questionTotal / kRows + (questionTotal % kRows != 0 ? 1 : 0);

@@ -30,6 +30,11 @@ public:
     virtual Outcome printSheet(const std::function<void(SheetCanvas &)> &draw) = 0;
 };
 
+// Whether the print button goes on to its confirmation box: when the count
+// was chosen; otherwise the information box comes first, and only a box
+// closed other than by OK goes on.
+bool printAsksConfirmation(bool countChosen, const std::function<bool()> &informationAnsweredOk);
+
 // The sheet pairs a run prints for a quiz of questionTotal questions: one for
 // every ten, and one with only its name boxes when there are none.
 std::int32_t sheetPairs(std::int32_t questionTotal);

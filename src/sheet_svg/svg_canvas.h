@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "sheet_layout/sheet_canvas.h"
+
+#include <cstdint>
+#include <string>
+
+// A sheet drawn as one SVG page: its user units are the device pixels of the
+// printable area, which the page maps onto the paper. Lines are hairlines,
+// as on the printer; texts stand with their top-left corner where the sheet
+// puts them, in the sheet font at its pixel size.
+class SvgCanvas final : public SheetCanvas {
+public:
+    struct Page {
+        std::int32_t width = 0;  // printable area, device pixels
+        std::int32_t height = 0;
+        std::int32_t fontPixels = 0;
+        double fontAscent = 0; // the font's ascent as a share of its pixel size
+        std::string fontFamily;
+    };
+
+    explicit SvgCanvas(Page page);
+
+    void moveTo(std::int32_t x, std::int32_t y) override;
+    void lineTo(std::int32_t x, std::int32_t y) override;
+    void textOut(std::int32_t x, std::int32_t y, const std::string &text) override;
+
+    // The whole page: an <svg> element.
+    std::string svg() const;
+
+private:
+    Page page_;
+    std::int32_t x_ = 0;
+    std::int32_t y_ = 0;
+    std::string lines_; // path data
+    std::string texts_;
+};

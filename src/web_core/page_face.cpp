@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web_core/page_face.h"
+
+#include "core/program_texts.h"
+#include "web_core/page_imports.h"
+
+#include <string_view>
+
+namespace {
+
+enum PageStatus { kDone = 0, kNotFetched = 1 };
+
+// The page names its controls as the drill window's form does.
+std::string_view controlOf(QuizField field)
+{
+    switch (field) {
+    case QuizField::Question: return "Edit1";
+    case QuizField::TypedAnswer: return "Edit2";
+    case QuizField::QuestionNumber: return "Edit3";
+    case QuizField::Rate: return "Edit4";
+    case QuizField::AnswerUnit: return "Edit5";
+    case QuizField::Message: return "Edit6";
+    case QuizField::Total: return "Edit7";
+    case QuizField::Answer: return "Edit8";
+    case QuizField::RevealButton: return "Button3";
+    case QuizField::PrintHint: break;
+    }
+    return "BitBtn1.hint";
+}
+
+Outcome cannotOpen(std::string_view fileName)
+{
+    return Outcome::failure(std::string(texts::kFileOpenErrorHead) + std::string(fileName) + texts::kFileOpenErrorTail);
+}
+
+std::string_view pictureFile(Picture picture)
+{
+    switch (picture) {
+    case Picture::Right: return texts::kRightPicture;
+    case Picture::Wrong: return texts::kWrongPicture;
+    case Picture::Resting: break;
+    }
+    return texts::kMascotPicture;
+}
+
+} // namespace
+
+void PageFace::showText(QuizField field, const std::string &text)
+{
+    const std::string_view control = controlOf(field);
+    page_show_text(control.data(), control.size(), text.data(), text.size());
+}
+
+void PageFace::setMessageColour(MessageColour colour)
+{
+    constexpr int kTeal = 0x008080;
+    constexpr int kRed = 0xff0000;
+    page_set_message_colour(colour == MessageColour::Red ? kRed : kTeal);
+}
+
+void PageFace::focusTypedAnswer()
+{
+    page_focus_typed_answer();
+}
+
+Outcome PageFace::showPicture(Picture picture)
+{
+    const std::string_view file = pictureFile(picture);
+    switch (page_show_picture(file.data(), file.size())) {
+    case kDone: return {};
+    case kNotFetched: return cannotOpen(file);
+    default: return Outcome::failure(texts::kBadBitmap);
+    }
+}
+
+Outcome PageFace::playSound(Sound sound)
+{
+    const std::string_view file = sound == Sound::Right ? texts::kRightSound : texts::kWrongSound;
+    switch (page_play_sound(file.data(), file.size())) {
+    case kDone: return {};
+    case kNotFetched: return cannotOpen(file);
+    default: return Outcome::failure(std::string(file) + texts::kSoundBroken);
+    }
+}
+
+std::optional<std::string> PageFace::askCount(const std::string &, const std::string &, const std::string &text)
+{
+    return text;
+}

@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web_core/svg_printer.h"
+
+#include "web_core/page_imports.h"
+
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr double kDotsPerInch = 600;
+constexpr double kMillimetresPerInch = 25.4;
+constexpr double kA4WidthMm = 210;
+constexpr double kA4HeightMm = 297;
+// The sheet font's size in points, as on every printer.
+constexpr double kSheetFontPoints = 16;
+
+std::int32_t pixels(double millimetres)
+{
+    return static_cast<std::int32_t>(std::lround(millimetres / kMillimetresPerInch * kDotsPerInch));
+}
+
+} // namespace
+
+SvgPrinter::SvgPrinter(SvgCanvas::Page page) : page_(std::move(page)) {}
+
+SvgCanvas::Page SvgPrinter::a4Page(const std::string &fontFamily, double fontAscent)
+{
+    SvgCanvas::Page page;
+    page.width = pixels(kA4WidthMm);
+    page.height = pixels(kA4HeightMm);
+    page.fontPixels = static_cast<std::int32_t>(kSheetFontPoints * kDotsPerInch / 72 + 0.5);
+    page.fontAscent = fontAscent;
+    page.fontFamily = fontFamily;
+    return page;
+}
+
+Outcome SvgPrinter::setup()
+{
+    // The browser's print dialog comes at the end, with every sheet.
+    return {};
+}
+
+Result<SheetPrinter::Area> SvgPrinter::printableArea()
+{
+    return Area{page_.width, page_.height};
+}
+
+Outcome SvgPrinter::printSheet(const std::function<void(SheetCanvas &)> &draw)
+{
+    SvgCanvas canvas(page_);
+    draw(canvas);
+    const std::string svg = canvas.svg();
+    page_add_sheet(svg.data(), svg.size());
+    return {};
+}

@@ -1,0 +1,171 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The core, built as WebAssembly: every rule of the drill. The page calls one
+// export for each thing the user does and shows what the core hands back
+// through the page imports.
+
+export interface PageImports {
+  showText(control: string, text: string): void;
+  setMessageColour(rgb: number): void;
+  focusTypedAnswer(): void;
+  // 0: done; 1: the file could not be fetched; 2: the browser could not decode it.
+  showPicture(file: string): number;
+  playSound(file: string): number;
+  addSheet(svg: string): void;
+}
+
+// An action's outcome: nothing when it went well, else the error box's text.
+export type Failure = string | undefined;
+
+export interface CountBox {
+  caption: string;
+  prompt: string;
+  text: string;
+}
+
+interface CoreExports {
+  memory: WebAssembly.Memory;
+  _initialize(): void;
+  text_buffer(): number;
+  text_buffer_size(): number;
+  error_text(): number;
+  error_text_size(): number;
+  kind_count(): number;
+  kind_label(kind: number): number;
+  quiz_create(): number;
+  quiz_start(kind: number): number;
+  quiz_key_down(enter: number, length: number): number;
+  quiz_key_up(): void;
+  quiz_reveal(): number;
+  quiz_toggle_count(): number;
+  count_box_text(): number;
+  count_box_text_size(): number;
+  quiz_count_answered(cancelled: number, length: number): number;
+  quiz_set_whole_only(wholeOnly: number): void;
+  print_asks_confirmation(countChosen: number): number;
+  quiz_print(confirmed: number, kind: number, fontAscent: number): number;
+}
+
+const decoder = new TextDecoder();
+const encoder = new TextEncoder();
+
+export class CoreModule {
+  private constructor(private readonly core: CoreExports) {}
+
+  static async load(url: string, page: PageImports): Promise<CoreModule> {
+    let memory: WebAssembly.Memory | undefined;
+    const text = (at: number, length: number) => decoder.decode(new Uint8Array(memory!.buffer, at, length));
+    const imports = {
+      page: {
+        show_text: (control: number, controlLength: number, at: number, length: number) =>
+          page.showText(text(control, controlLength), text(at, length)),
+        set_message_colour: (rgb: number) => page.setMessageColour(rgb),
+        focus_typed_answer: () => page.focusTypedAnswer(),
+        show_picture: (at: number, length: number) => page.showPicture(text(at, length)),
+        play_sound: (at: number, length: number) => page.playSound(text(at, length)),
+        add_sheet: (at: number, length: number) => page.addSheet(text(at, length)),
+      },
+      // The little of WASI that the C++ library asks for: the clock that
+      // seeds the questions, and stderr for a fatal error.
+      wasi_snapshot_preview1: {
+        clock_time_get: (_id: number, _precision: bigint, out: number) => {
+          const now = BigInt(Math.round((performance.timeOrigin + performance.now()) * 1000)) * 1000n;
+          new DataView(memory!.buffer).setBigUint64(out, now, true);
+          return 0;
+        },
+        fd_write: (_fd: number, iovs: number, count: number, written: number) => {
+          const view = new DataView(memory!.buffer);
+          let total = 0;
+          for (let i = 0; i < count; ++i) {
+            const length = view.getUint32(iovs + 8 * i + 4, true);
+            console.error(text(view.getUint32(iovs + 8 * i, true), length));
+            total += length;
+          }
+          view.setUint32(written, total, true);
+          return 0;
+        },
+        fd_seek: () => 70, // ESPIPE
+        fd_close: () => 0,
+      },
+    };
+    const response = fetch(url);
+    const { instance } = await WebAssembly.instantiateStreaming(response, imports).catch(async () =>
+      // A server that sends the module with another type.
+      WebAssembly.instantiate(await (await fetch(url)).arrayBuffer(), imports),
+    );
+    const core = instance.exports as unknown as CoreExports;
+    memory = core.memory;
+    core._initialize();
+    return new CoreModule(core);
+  }
+
+  kindLabels(): string[] {
+    const labels: string[] = [];
+    for (let kind = 0; kind < this.core.kind_count(); ++kind) labels.push(this.zeroTerminated(this.core.kind_label(kind)));
+    return labels;
+  }
+
+  create(): Failure {
+    return this.outcome(this.core.quiz_create());
+  }
+
+  start(kind: number): Failure {
+    return this.outcome(this.core.quiz_start(kind));
+  }
+
+  keyDown(enter: boolean, typed: string): Failure {
+    return this.outcome(this.core.quiz_key_down(enter ? 1 : 0, this.pass(typed)));
+  }
+
+  keyUp(): void {
+    this.core.quiz_key_up();
+  }
+
+  reveal(): Failure {
+    return this.outcome(this.core.quiz_reveal());
+  }
+
+  // The count option clicked: the count box to show, or nothing when done.
+  toggleCount(): CountBox | undefined {
+    if (this.core.quiz_toggle_count() !== 2) return undefined;
+    const [caption, prompt, text] = this.text(this.core.count_box_text(), this.core.count_box_text_size()).split('\n');
+    return { caption, prompt, text };
+  }
+
+  countAnswered(typed: string | undefined): Failure {
+    return this.outcome(this.core.quiz_count_answered(typed === undefined ? 1 : 0, this.pass(typed ?? '')));
+  }
+
+  setWholeOnly(wholeOnly: boolean): void {
+    this.core.quiz_set_whole_only(wholeOnly ? 1 : 0);
+  }
+
+  printAsksConfirmation(countChosen: boolean): boolean {
+    return this.core.print_asks_confirmation(countChosen ? 1 : 0) !== 0;
+  }
+
+  print(confirmed: boolean, kind: number, fontAscent: number): Failure {
+    return this.outcome(this.core.quiz_print(confirmed ? 1 : 0, kind, fontAscent));
+  }
+
+  private outcome(code: number): Failure {
+    return code === 0 ? undefined : this.text(this.core.error_text(), this.core.error_text_size());
+  }
+
+  // A text into the module's buffer; what does not fit is cut at a whole character.
+  private pass(text: string): number {
+    const buffer = new Uint8Array(this.core.memory.buffer, this.core.text_buffer(), this.core.text_buffer_size());
+    return encoder.encodeInto(text, buffer).written;
+  }
+
+  private text(at: number, length: number): string {
+    return decoder.decode(new Uint8Array(this.core.memory.buffer, at, length));
+  }
+
+  private zeroTerminated(at: number): string {
+    const bytes = new Uint8Array(this.core.memory.buffer, at);
+    return decoder.decode(bytes.subarray(0, bytes.indexOf(0)));
+  }
+}

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The page's start: the service worker that keeps the site for offline use,
+// the five pictures and sounds, the core, then the window's creation.
+import layout from 'generated:layout';
+import texts from 'generated:texts';
+import { CoreModule } from './core_module';
+import { DrillPage } from './drill_page';
+import { FeedbackAssets } from './feedback_assets';
+import { fitToScreen } from './page_scale';
+import { SheetPrinting } from './sheet_printing';
+
+async function start(): Promise<void> {
+  if ('serviceWorker' in navigator) {
+    // A new version waits for the next visit: never in the middle of a quiz.
+    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline copy:', error));
+  }
+  document.title = layout.caption;
+  const assets = new FeedbackAssets('assets');
+  const sheets = new SheetPrinting();
+  const page = new DrillPage(assets, sheets);
+  const holder = document.getElementById('window')!;
+  holder.appendChild(page.form);
+  document.body.appendChild(sheets.area);
+  fitToScreen(page.form, layout.width, layout.height);
+  const [core] = await Promise.all([
+    CoreModule.load('soratoko_core.wasm', page),
+    assets.load([texts.kMascotPicture, texts.kRightPicture, texts.kWrongPicture], [texts.kRightSound, texts.kWrongSound]),
+    document.fonts.load('16px SoratokoGothic'),
+  ]);
+  await page.open(core);
+  document.body.dataset.ready = 'true';
+}
+
+void start();

@@ -1,0 +1,305 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The drill page in Debian's Chromium, driven by playwright-core:
+//   node chromium_drill.mjs SITE [CASE...]
+// Cases: keyboard, touch, accessibility, offline, sound, print, missing-asset;
+// all when none is named. Every request of every case must stay on the
+// page's own origin. Sound needs PULSE_SERVER set to a private sound server
+// (the case is skipped without one); print needs pdftotext.
+import { strict as assert } from 'node:assert';
+import { execFileSync } from 'node:child_process';
+import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { chromium } from 'playwright-core';
+import { serveSite } from '../tools/serve_site.mjs';
+import { answerOf, keyboardQuiz, KINDS } from './keyboard_quiz.mjs';
+import * as probe from './page_probe.mjs';
+
+const [site, ...chosen] = process.argv.slice(2);
+const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
+// A closed machine: no background connections, no first-run pages.
+const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+  '--no-first-run', '--disable-sync', '--disable-features=Translate,MediaRouter', '--lang=ja'];
+
+function driverOf(page) {
+  const run = (script, ...args) => page.evaluate(`(function () { ${script} }).apply(null, ${JSON.stringify(args)})`);
+  return {
+    value: (id) => run(probe.VALUE, id),
+    focused: () => run(probe.FOCUSED),
+    checked: (id) => run(probe.CHECKED, id),
+    colour: (id) => run(probe.COLOUR, id),
+    dialog: () => run(probe.DIALOG),
+    press: (key) => page.keyboard.press(key),
+    type: (text) => page.keyboard.type(text),
+    run,
+  };
+}
+
+async function openPage(browser, url, options = {}) {
+  const context = await browser.newContext({ locale: 'ja-JP', viewport: { width: 1366, height: 768 }, ...options });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.goto(url);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  return { context, page, errors };
+}
+
+const cases = {
+  // The whole keyboard quiz of keyboard_quiz.mjs, and the key-release gate:
+  // Return held down answers once.
+  async keyboard(browser, url) {
+    const { context, page, errors } = await openPage(browser, url);
+    await keyboardQuiz(driverOf(page), (line) => console.log(`  ${line}`));
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Shift+Tab');
+    await page.keyboard.press('Shift+Tab');
+    assert.equal(await driverOf(page).focused(), 'Button1');
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('0');
+    await page.keyboard.down('Enter');
+    await page.keyboard.down('Enter'); // the key repeats: no key has gone up since
+    assert.equal(await driverOf(page).value('Edit6'), 'ちがうよ！');
+    assert.equal(await driverOf(page).value('Edit4'), '0');
+    await page.keyboard.up('Enter');
+    console.log('  Return held down: answered once');
+    assert.deepEqual(errors, []);
+    await context.close();
+  },
+
+  // A tablet: taps, the decimal keyboard, its return key.
+  async touch(browser, url) {
+    const { context, page, errors } = await openPage(browser, url, { hasTouch: true, isMobile: true, viewport: { width: 1080, height: 810 } });
+    const driver = driverOf(page);
+    const answer = page.getByRole('textbox', { name: '↓答をいれてね！', exact: true });
+    assert.equal(await answer.getAttribute('inputmode'), 'decimal');
+    await page.getByRole('radio', { name: '平方ｍ←→ha' }).tap();
+    assert.equal(await driver.focused(), 'Edit2');
+    const kind = 7;
+    // Wrong, then right, with the touch keyboard's keys.
+    await answer.tap();
+    await page.keyboard.type('1.5');
+    await page.keyboard.press('Enter');
+    assert.equal(await driver.value('Edit6'), 'ちがうよ！');
+    await answer.fill('');
+    await page.keyboard.type(answerOf(kind, await driver.value('Edit1'), await driver.value('Edit5')));
+    await page.keyboard.press('Enter');
+    assert.equal(await driver.value('Edit6'), 'せいかいです！！');
+    assert.equal(await driver.value('Edit3'), '2');
+    // Reveal and next by taps.
+    const question = await driver.value('Edit1');
+    await page.getByRole('button', { name: 'せいかいを見る' }).tap();
+    assert.equal(Number(await driver.value('Edit8')), Number(answerOf(kind, question, await driver.value('Edit5'))));
+    await page.getByRole('button', { name: '次をやる' }).tap();
+    assert.equal(await driver.value('Edit3'), '3');
+    // The count box by taps: "abc", then 2.
+    await page.getByRole('checkbox', { name: '何問やるかを決める' }).tap();
+    const field = page.locator('dialog[open] input');
+    assert.equal(await field.getAttribute('inputmode'), 'numeric');
+    await field.fill('abc');
+    await page.locator('dialog[open] button', { hasText: 'OK' }).tap();
+    assert.equal((await driver.dialog())?.text, "'abc' is not a valid integer value.");
+    await page.locator('dialog[open] button', { hasText: 'OK' }).tap();
+    await page.getByRole('checkbox', { name: '何問やるかを決める' }).tap();
+    await page.locator('dialog[open] input').fill('2');
+    await page.locator('dialog[open] button', { hasText: 'OK' }).tap();
+    assert.equal(await driver.value('Edit7'), '2');
+    await page.getByRole('checkbox', { name: 'せいすうだけのもんだいにする' }).tap();
+    await page.getByRole('button', { name: 'スタート' }).tap();
+    for (let n = 1; n <= 2; ++n) {
+      await answer.tap();
+      const right = answerOf(kind, await driver.value('Edit1'), await driver.value('Edit5'));
+      assert.match(right, /^\d+$/);
+      await page.keyboard.type(right);
+      await page.keyboard.press('Enter');
+    }
+    assert.equal(await driver.value('Edit6'), 'おしまいです。100点です。');
+    // The layout fills the screen.
+    const box = await page.locator('#Form1').boundingBox();
+    assert.ok(Math.abs(box.height - 810) < 2 || Math.abs(box.width - 1080) < 2, `fills 1080x810: ${JSON.stringify(box)}`);
+    console.log(`  ${KINDS[kind][0]} and ${KINDS[kind][1]} by taps; the layout at ${Math.round(box.width)}x${Math.round(box.height)}`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  },
+
+  // The controls' accessible names, as a screen reader finds them.
+  async accessibility(browser, url) {
+    const { context, page } = await openPage(browser, url);
+    for (const name of ['問題', '↓答をいれてね！', '答の単位', 'コンピュータからのメッセージ', '問中', '問目', '正解率', '正解は→']) {
+      assert.equal(await page.getByRole('textbox', { name, exact: true }).count(), 1, `textbox ${name}`);
+    }
+    for (const name of ['スタート', 'せいかいを見る', 'おしまい', '印刷']) {
+      assert.equal(await page.getByRole('button', { name, exact: true }).count(), 1, `button ${name}`);
+    }
+    for (const name of ['何問やるかを決める', 'せいすうだけのもんだいにする']) {
+      assert.equal(await page.getByRole('checkbox', { name, exact: true }).count(), 1, `checkbox ${name}`);
+    }
+    assert.equal(await page.getByRole('radiogroup', { name: '問題の種類' }).getByRole('radio').count(), 11);
+    assert.equal(await page.getByRole('button', { name: '印刷' }).getAttribute('title'), '問題を印刷');
+    console.log('  every control by its accessible name');
+    await context.close();
+  },
+
+  // Loaded once, then with the server gone: the quiz still plays.
+  async offline(browser, url, server) {
+    const { context, page } = await openPage(browser, url);
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await server.stop();
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    const driver = driverOf(page);
+    await page.keyboard.press('Enter');
+    await page.keyboard.type(answerOf(0, await driver.value('Edit1'), await driver.value('Edit5')));
+    await page.keyboard.press('Enter');
+    assert.equal(await driver.value('Edit6'), 'せいかいです！！');
+    assert.equal(await driver.value('Edit3'), '2');
+    console.log('  with the server stopped, the page reloads and a question is answered');
+    await context.close();
+  },
+
+  // A right answer's sound, heard on the private sound server.
+  async sound(browser, url) {
+    if (!process.env.PULSE_SERVER) {
+      console.log('  SKIPPED: no private sound server (PULSE_SERVER)');
+      return;
+    }
+    const { context, page } = await openPage(browser, url);
+    const driver = driverOf(page);
+    await page.keyboard.press('Enter');
+    const recording = join(mkdtempSync(join(tmpdir(), 'soratoko-sound-')), 'heard.raw');
+    const { spawn } = await import('node:child_process');
+    const recorder = spawn('parec', ['--device=@DEFAULT_MONITOR@', '--format=s16le', '--channels=1', '--rate=8000', recording]);
+    await new Promise((resolve) => setTimeout(resolve, 500));
+    await page.keyboard.type(answerOf(0, await driver.value('Edit1'), await driver.value('Edit5')));
+    await page.keyboard.press('Enter');
+    await new Promise((resolve) => setTimeout(resolve, 1500));
+    recorder.kill('SIGINT');
+    await new Promise((resolve) => recorder.once('exit', resolve));
+    const { readFileSync } = await import('node:fs');
+    const samples = new Int16Array(readFileSync(recording).buffer.slice(0));
+    const loudest = samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
+    assert.ok(loudest > 1000, `the right answer's sound is heard (loudest sample ${loudest})`);
+    console.log(`  the right answer's sound heard on the sound server, loudest sample ${loudest}`);
+    await context.close();
+  },
+
+  // The print run: the count chosen, the print button, はい; the PDF of the
+  // print media holds a question and an answer sheet with the same
+  // questions, and the answers are right.
+  async print(browser, url) {
+    const { context, page } = await openPage(browser, url);
+    const driver = driverOf(page);
+    await page.evaluate(() => { window.print = () => { document.body.dataset.printed = 'true'; }; });
+    await page.getByRole('radio', { name: 'ｍ←→ｋｍ' }).click();
+    await page.getByRole('checkbox', { name: '何問やるかを決める' }).click();
+    await page.locator('dialog[open] input').fill('10');
+    await page.keyboard.press('Enter');
+    await page.getByRole('button', { name: '印刷' }).click();
+    const box = await driver.dialog();
+    assert.equal(box?.title, '警告');
+    assert.equal(box?.text, 'このボタンは\u3000問題を印刷するボタンです。\n\n印刷を開始しますか？');
+    await page.keyboard.press('y');
+    assert.equal(await page.evaluate(() => document.body.dataset.printed), 'true', 'the print dialog was opened');
+    assert.equal(await driver.value('Edit6'), '答えを入れてリターン', 'a new quiz after the run');
+    const pdf = await page.pdf({ preferCSSPageSize: true });
+    const folder = mkdtempSync(join(tmpdir(), 'soratoko-print-'));
+    writeFileSync(join(folder, 'sheets.pdf'), pdf);
+    const pages = execFileSync('pdftotext', ['-layout', join(folder, 'sheets.pdf'), '-']).toString().split('\f').filter((p) => p.trim());
+    assert.equal(pages.length, 2, 'one question sheet and one answer sheet');
+    const info = execFileSync('pdfinfo', [join(folder, 'sheets.pdf')]).toString();
+    assert.match(info, /Page size:\s+59[45]\.\d+ x 841\.\d+ pts \(A4\)/);
+    // Rows read "16172m(km) =" on the question sheet and "16172m = 16.172 km"
+    // on the answer sheet.
+    const questionRows = [...pages[0].matchAll(/^\s*(-?[\d.]+)(\S+?)\((\S+)\)\s*=\s*$/gm)];
+    const answerRows = [...pages[1].matchAll(/^\s*(-?[\d.]+)(\S+?)\s*=\s*(-?[\d.]+)\s*(\S+)\s*$/gm)];
+    assert.ok(pages[0].includes('なまえ') && pages[1].includes('なまえ'), 'both sheets have the name box');
+    assert.equal(questionRows.length, 10, 'ten questions');
+    assert.equal(answerRows.length, 10, 'ten answers');
+    for (const [n, [line, value, unit, answer, answerUnit]] of answerRows.entries()) {
+      assert.equal(answer, answerOf(3, `${value}${unit}`, answerUnit), `row ${n + 1}: "${line}"`);
+      const [, askedValue, askedUnit, askedIn] = questionRows[n];
+      assert.deepEqual([askedValue, askedUnit, askedIn], [value, unit, answerUnit], `the question sheet's row ${n + 1}`);
+    }
+    rmSync(folder, { recursive: true, force: true });
+    console.log(`  A4 PDF: 10 questions and their 10 right answers, e.g. "${answerRows[0][0].trim()}"`);
+    await context.close();
+  },
+
+  // Sites without the mascot, and with a sound the browser cannot decode:
+  // the program's error boxes, after which the page goes on.
+  async 'missing-asset'(browser) {
+    const withSite = async (change, use) => {
+      const copy = mkdtempSync(join(tmpdir(), 'soratoko-site-'));
+      cpSync(site, copy, { recursive: true });
+      change(copy);
+      const server = await serveSite(copy);
+      const context = await browser.newContext({ locale: 'ja-JP', serviceWorkers: 'block' });
+      const page = await context.newPage();
+      await page.goto(`http://127.0.0.1:${server.address().port}/`);
+      try {
+        await use(page, driverOf(page));
+      } finally {
+        await context.close();
+        server.close();
+        rmSync(copy, { recursive: true, force: true });
+      }
+    };
+    const error = (text) => ({ title: 'ソラトコ', text, field: null });
+    await withSite((copy) => rmSync(join(copy, 'assets/mascot.bmp')), async (page, driver) => {
+      await page.waitForFunction(() => document.querySelector('dialog[open]') !== null);
+      assert.deepEqual(await driver.dialog(), error('ファイル mascot.bmp は開けません.'));
+      await page.keyboard.press('Enter');
+      await page.waitForFunction(() => document.body.dataset.ready === 'true');
+      assert.equal(await driver.value('Edit6'), 'Edit6', 'the rest of the creation is skipped');
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await driver.dialog(), error('ファイル mascot.bmp は開けません.'), 'and so is every start');
+      await page.keyboard.press('Enter');
+    });
+    await withSite((copy) => writeFileSync(join(copy, 'assets/batu1.wav'), 'RIFF\x04\x00\x00\x00WAVE'), async (page, driver) => {
+      await page.waitForFunction(() => document.body.dataset.ready === 'true');
+      await page.keyboard.press('Enter');
+      await page.keyboard.type('abc');
+      await page.keyboard.press('Enter');
+      assert.deepEqual(await driver.dialog(), error('batu1.wav は壊れています.'));
+      await page.keyboard.press('Enter');
+      assert.equal(await driver.value('Edit6'), 'ちがうよ！');
+      assert.equal(await driver.focused(), 'Edit2', 'the focus is back in the answer box');
+    });
+    console.log('  no mascot.bmp: "ファイル mascot.bmp は開けません."; a broken batu1.wav: "batu1.wav は壊れています."');
+  },
+};
+
+const names = chosen.length > 0 ? chosen : Object.keys(cases);
+const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
+let failed = 0;
+for (const name of names) {
+  const requests = [];
+  const server = await serveSite(site);
+  const origin = `http://127.0.0.1:${server.address().port}`;
+  server.stop = () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); });
+  const onRequest = (request) => requests.push(request.url());
+  browser.on('disconnected', () => {});
+  const watch = (context) => context.on('request', onRequest);
+  const newContext = browser.newContext.bind(browser);
+  browser.newContext = async (options) => { const context = await newContext(options); watch(context); return context; };
+  console.log(`${name}:`);
+  try {
+    await cases[name](browser, `${origin}/`, server);
+    const elsewhere = requests.filter((address) => !address.startsWith('http://127.0.0.1:'));
+    assert.deepEqual(elsewhere, [], 'no request leaves the page\'s origin');
+    console.log(`  PASS (${requests.length} requests, all to the page's own origin)`);
+  } catch (error) {
+    failed += 1;
+    console.log(`  FAIL: ${error.stack ?? error}`);
+  } finally {
+    browser.newContext = newContext;
+    if (server.listening) await server.stop();
+  }
+}
+await browser.close();
+process.exit(failed > 0 ? 1 : 0);

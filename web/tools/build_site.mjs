@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Builds the static site:
+//   node build_site.mjs --root REPO --wasm soratoko_core.wasm --out SITE --work FOLDER
+// The page's controls come from the drill window's own form (form1.ui) and
+// its texts from the program's texts, so neither is written a second time;
+// the font is IPAGothic cut down to every character the page can show; the
+// service worker precaches every file of the site under a version that is
+// the hash of them all.
+import { build } from 'esbuild';
+import { execFileSync } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { join, relative } from 'node:path';
+import { parseArgs } from 'node:util';
+import { readForm } from './read_form.mjs';
+import { readTexts } from './read_texts.mjs';
+
+const { values: options } = parseArgs({
+  options: { root: { type: 'string' }, wasm: { type: 'string' }, out: { type: 'string' }, work: { type: 'string' } },
+});
+for (const name of ['root', 'wasm', 'out', 'work']) {
+  if (!options[name]) {
+    console.error(`build_site.mjs: --${name} is missing`);
+    process.exit(2);
+  }
+}
+const root = options.root;
+const web = join(root, 'web');
+const site = options.out;
+const work = options.work;
+rmSync(site, { recursive: true, force: true });
+mkdirSync(site, { recursive: true });
+mkdirSync(work, { recursive: true });
+
+const FONT = '/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf';
+// Debian's Python with fonttools, not one that another tool put first on PATH.
+const PYTHON = '/usr/bin/python3';
+
+// The controls and the texts, as the desktop window has them.
+const form = readForm(readFileSync(join(root, 'src/drill_window/form1.ui'), 'utf8'));
+const texts = readTexts(readFileSync(join(root, 'src/core/program_texts.h'), 'utf8'));
+const fontMetrics = JSON.parse(execFileSync(PYTHON, ['-c', `
+import json
+from fontTools.ttLib import TTFont
+font = TTFont(${JSON.stringify(FONT)})
+print(json.dumps({"ascent": font["hhea"].ascent / font["head"].unitsPerEm}))
+`]).toString());
+writeFileSync(join(work, 'layout.json'), JSON.stringify(form));
+writeFileSync(join(work, 'texts.json'), JSON.stringify(texts));
+writeFileSync(join(work, 'font.json'), JSON.stringify(fontMetrics));
+
+// Every character the page can show: the form's and the program's texts,
+// the kinds with their units (all of them string literals of the kinds
+// table), whatever a child can type on a keyboard, half- or full-width, and
+// the number texts' digits, signs and point.
+const shown = new Set();
+const addText = (text) => { for (const c of text) shown.add(c); };
+for (let code = 0x20; code <= 0x7e; ++code) shown.add(String.fromCodePoint(code));
+for (let code = 0xff01; code <= 0xff5e; ++code) shown.add(String.fromCodePoint(code));
+addText('\u3000、。・ー');
+for (const text of Object.values(texts)) addText(text);
+addText(JSON.stringify(form));
+const kindsSource = readFileSync(join(root, 'src/core/kinds.cpp'), 'utf8');
+for (const [, literal] of kindsSource.matchAll(/"((?:[^"\\]|\\.)*)"/g)) addText(JSON.parse(`"${literal}"`));
+addText(readFileSync(join(web, 'static/index.html'), 'utf8'));
+const characters = [...shown].filter((c) => c !== '\n' && c !== '\r').sort().join('');
+writeFileSync(join(work, 'characters.txt'), characters);
+mkdirSync(join(site, 'fonts'), { recursive: true });
+execFileSync(PYTHON, ['-m', 'fontTools.subset', FONT, `--text-file=${join(work, 'characters.txt')}`,
+  '--flavor=woff2', '--layout-features=*', `--output-file=${join(site, 'fonts/ipag-subset.woff2')}`]);
+
+// The page's script and the service worker.
+const generated = {
+  name: 'generated',
+  setup(builder) {
+    builder.onResolve({ filter: /^generated:/ }, (args) => ({
+      path: join(work, `${args.path.slice('generated:'.length)}.json`),
+    }));
+  },
+};
+await build({
+  entryPoints: [join(web, 'src/main.ts')],
+  bundle: true,
+  minify: true,
+  format: 'esm',
+  target: ['chrome100', 'safari15'],
+  outfile: join(site, 'app.js'),
+  plugins: [generated],
+  logLevel: 'warning',
+});
+
+// The files the page needs.
+copyFileSync(options.wasm, join(site, 'soratoko_core.wasm'));
+for (const name of ['index.html', 'style.css', 'manifest.webmanifest']) copyFileSync(join(web, 'static', name), join(site, name));
+mkdirSync(join(site, 'assets'), { recursive: true });
+for (const name of [texts.kMascotPicture, texts.kRightPicture, texts.kWrongPicture, texts.kRightSound, texts.kWrongSound]) {
+  copyFileSync(join(root, 'assets', name), join(site, 'assets', name));
+}
+mkdirSync(join(site, 'icons'), { recursive: true });
+copyFileSync(join(root, 'assets/icons/printer.bmp'), join(site, 'icons/printer.bmp'));
+copyFileSync(join(root, 'assets/icons/soratoko-32.png'), join(site, 'icons/soratoko-32.png'));
+// The icon is drawn in 32 pixels; larger sizes keep its pixels square.
+for (const size of [192, 512]) {
+  execFileSync('convert', [join(root, 'assets/icons/soratoko-32.png'), '-filter', 'point', '-resize', `${size}x${size}`,
+    `PNG32:${join(site, `icons/soratoko-${size}.png`)}`]);
+}
+
+// Every file but the worker itself, and a version that changes with any.
+const files = [];
+const walk = (folder) => {
+  for (const name of readdirSync(folder).sort()) {
+    const path = join(folder, name);
+    if (statSync(path).isDirectory()) walk(path);
+    else files.push(relative(site, path));
+  }
+};
+walk(site);
+const hash = createHash('sha256');
+for (const file of files) hash.update(file).update(readFileSync(join(site, file)));
+const version = hash.digest('hex').slice(0, 16);
+await build({
+  entryPoints: [join(web, 'src/service_worker.ts')],
+  bundle: true,
+  minify: true,
+  format: 'iife',
+  target: ['chrome100', 'safari15'],
+  outfile: join(site, 'sw.js'),
+  define: { SITE_VERSION: JSON.stringify(version), SITE_FILES: JSON.stringify(['./', ...files.map((f) => `./${f}`)]) },
+  logLevel: 'warning',
+});
+writeFileSync(join(site, 'version.txt'), `${version}\n`);
+console.log(`site ${version}: ${files.length + 1} files in ${site}`);

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A static server for the built site, on loopback only, for trying the page
+// and for the browser tests:
+//   node serve_site.mjs SITE [PORT]
+// It prints "serving http://127.0.0.1:PORT/" once it listens (PORT 0: any free
+// port). Any static HTTPS server does the same job for a school; this one
+// only knows the site's few kinds of file.
+import { createReadStream, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { extname, join, normalize, sep } from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.webmanifest': 'application/manifest+json',
+  '.woff2': 'font/woff2',
+  '.png': 'image/png',
+  '.bmp': 'image/bmp',
+  '.wav': 'audio/wav',
+  '.txt': 'text/plain; charset=utf-8',
+};
+
+// Serves the folder `site`; resolves with the server once it listens.
+// onRequest, when given, hears the path of every request.
+export function serveSite(site, port = 0, onRequest = undefined) {
+  const root = normalize(site);
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    onRequest?.(path);
+    const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
+    // Nothing outside the site's folder.
+    let size = -1;
+    if (file.startsWith(root + sep)) {
+      try {
+        const stat = statSync(file);
+        if (stat.isFile()) size = stat.size;
+      } catch {
+        size = -1;
+      }
+    }
+    if (size < 0) {
+      response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' });
+      response.end('not found\n');
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+      'Content-Length': size,
+      'Cache-Control': 'no-cache',
+      'X-Content-Type-Options': 'nosniff',
+    });
+    if (request.method === 'HEAD') response.end();
+    else createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(port, '127.0.0.1', () => resolve(server));
+  });
+}
+
+if (process.argv[1] === fileURLToPath(import.meta.url)) {
+  const [site, portText = '8080'] = process.argv.slice(2);
+  if (!site) {
+    console.error('usage: node serve_site.mjs SITE [PORT]');
+    process.exit(2);
+  }
+  const server = await serveSite(site, Number(portText));
+  console.log(`serving http://127.0.0.1:${server.address().port}/ (Ctrl+C ends)`);
+  for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => server.close(() => process.exit(0)));
+}
