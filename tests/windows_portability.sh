@@ -6,9 +6,10 @@
 
 # Keeps the Windows build possible without a Windows machine: the version
 # and icon resource compiles with mingw-w64's windres and says what it should,
-# and the drill code, which holds no Qt, compiles with its g++.
+# and the core, which holds no Qt, compiles with its g++.
+#   windows_portability.sh SOURCE WORK RESOURCE.rc FAST_FLOAT_FOLDER
 set -euo pipefail
-source_dir=$1 work=$2
+source_dir=$1 work=$2 resource=$3 fast_float=$4
 skip_code=77
 
 windres=$(command -v x86_64-w64-mingw32-windres || true)
@@ -19,7 +20,7 @@ if [ -z "$windres" ] || [ -z "$cxx" ]; then
 fi
 rm -rf "$work" && mkdir -p "$work"
 
-"$windres" -O coff "$source_dir/src/app/soratoko.rc" -o "$work/soratoko.res.o"
+"$windres" -O coff "$resource" -o "$work/soratoko.res.o"
 "$windres" -J coff -O rc -i "$work/soratoko.res.o" >"$work/soratoko.decompiled.rc"
 icon_bytes=$(printf '0x%xL' $(($(stat -c %s "$source_dir/assets/icons/soratoko.ico") - 22)))
 # The icon group names one 32x32, 16-colour image, as large as the .ico's.
@@ -32,9 +33,10 @@ done
 echo "resource: version 3.0.0.0, Japanese (code page 932), the 32x32 icon"
 
 count=0
-for file in "$source_dir"/src/drill/*.cpp; do
-  "$cxx" -std=c++20 -Wall -Wextra -c "$file" -o "$work/$(basename "$file" .cpp).o"
+for file in "$source_dir"/src/core/*.cpp; do
+  "$cxx" -std=c++20 -Wall -Wextra -I"$source_dir/src" -isystem "$fast_float" -c "$file" \
+    -o "$work/$(basename "$file" .cpp).o"
   count=$((count + 1))
 done
-[ $count -gt 0 ] || { echo "FAIL: no drill sources found"; exit 1; }
-echo "drill code: $count files compile with $(basename "$cxx")"
+[ $count -gt 0 ] || { echo "FAIL: no core sources found"; exit 1; }
+echo "core: $count files compile with $(basename "$cxx")"
