@@ -103,6 +103,32 @@ if [ -n "${middle:-}" ]; then
   maker_time_row=("${maker_page_ms} / ${job_ms} ms" "$maker_share (<= 0.01)" "$(verdict "$maker_share" 0.01)")
 fi
 
+# 5. The web page: its size, its start against a bare page, Return to the
+# verdict in Chromium and WebKit; only when the build made the site.
+web_rows=()
+if [ -d "$build/site" ]; then
+  echo "web page: size, $runs starts each, 1000 answers in Chromium and in WebKit" >&2
+  SORATOKO_BENCH_RUNS=$runs node "$root/bench/web_bench.mjs" "$build/site" 1000 >"$work/web" 2>"$work/web.err" || true
+  web() { field "$1" < "$work/web" | head -1; }
+  if [ -n "$(web site_brotli_kb)" ]; then
+    web_rows+=("site, brotli / raw|$(web site_brotli_kb) / $(web site_raw_kb) kB|$(ratio "$(web site_brotli_kb)" "$(web site_raw_kb)")|-")
+    web_rows+=("wasm module, brotli / raw|$(web wasm_brotli_kb) / $(web wasm_raw_kb) kB|$(ratio "$(web wasm_brotli_kb)" "$(web wasm_raw_kb)")|-")
+    web_rows+=("web: takes input / bare page|$(web ready_ms) / $(web bare_ready_ms) ms|$(ratio "$(web ready_ms)" "$(web bare_ready_ms)")|-")
+    for browser in chromium webkit; do
+      p99=$(web "${browser}_p99_ms")
+      if [ -n "$p99" ]; then
+        share=$(ratio "$p99" 16.7)
+        web_rows+=("$browser answer p99 / 60 Hz frame|$p99 / 16.7 ms (median $(web "${browser}_median_ms"))|$share (< 1.00)|$(verdict "$share" 0.999)")
+      else
+        web_rows+=("$browser answer p99 / 60 Hz frame|not measured|-|not run")
+      fi
+    done
+  else
+    web_rows+=("web page|not measured|-|not run")
+    tail -5 "$work/web.err" | sed 's/^/  /' >&2
+  fi
+fi
+
 printf '\n%-34s %-28s %-22s %s\n' "benchmark" "measured" "ratio (goal)" "goal"
 printf '%-34s %-28s %-22s %s\n' "first frame: program / bare Qt" "${program_frame} / ${bare_frame} ms" "$frame_ratio (<= 1.15)" "$(verdict "$frame_ratio" 1.15)"
 printf '%-34s %-28s %-22s %s\n' "peak memory: program / bare Qt" "${program_rss} / ${bare_rss} kB" "$rss_ratio (<= 1.30)" "$(verdict "$rss_ratio" 1.30)"
@@ -110,3 +136,7 @@ printf '%-34s %-28s %-22s %s\n' "answer p99 / one 60 Hz frame" "${p99} / 16.7 ms
 printf '%-34s %-28s %-22s %s\n' "print run: program / spooler" "${print_row[0]}" "${print_row[1]}" "${print_row[2]}"
 printf '%-34s %-28s %-22s %s\n' "maker: page / spooler's job" "${maker_time_row[0]}" "${maker_time_row[1]}" "${maker_time_row[2]}"
 printf '%-34s %-28s %-22s %s\n' "maker memory: 2000 / 20 pages" "${maker_big_rss} / ${maker_small_rss} kB" "$maker_rss_ratio (<= 1.20)" "$(verdict "$maker_rss_ratio" 1.20)"
+for row in "${web_rows[@]}"; do
+  IFS='|' read -r name measured share goal <<<"$row"
+  printf '%-34s %-28s %-22s %s\n' "$name" "$measured" "$share" "$goal"
+done

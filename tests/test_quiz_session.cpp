@@ -259,12 +259,19 @@ void QuizSessionTest::countOption_data()
     QTest::addColumn<int>("total");
     QTest::addColumn<bool>("custom");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("a count") << QStringList{"25"} << 25 << true << "";
-    QTest::newRow("more than 100") << QStringList{"150"} << 100 << true << "";
-    QTest::newRow("cancelled: the default") << QStringList{"-"} << 10 << true << "";
-    QTest::newRow("no number") << QStringList{"abc"} << 100 << false << "'abc' is not a valid integer value";
-    QTest::newRow("full-width digits") << QStringList{"５"} << 100 << false << "'５' is not a valid integer value";
-    QTest::newRow("untick: 100 again") << QStringList{"25", ""} << 100 << false << "";
+    // Each case both ways: the window's box answers at once, the web page's
+    // later, through countAnswered.
+    QTest::addColumn<bool>("answeredLater");
+    for (const bool later : {false, true}) {
+        const char *way = later ? " (answered later)" : "";
+        auto row = [&](const char *name) { return &QTest::newRow(qPrintable(QString::fromUtf8(name) + way)); };
+        *row("a count") << QStringList{"25"} << 25 << true << "" << later;
+        *row("more than 100") << QStringList{"150"} << 100 << true << "" << later;
+        *row("cancelled: the default") << QStringList{"-"} << 10 << true << "" << later;
+        *row("no number") << QStringList{"abc"} << 100 << false << "'abc' is not a valid integer value" << later;
+        *row("full-width digits") << QStringList{"５"} << 100 << false << "'５' is not a valid integer value" << later;
+        *row("untick: 100 again") << QStringList{"25", ""} << 100 << false << "" << later;
+    }
 }
 
 void QuizSessionTest::countOption()
@@ -273,10 +280,22 @@ void QuizSessionTest::countOption()
     QFETCH(int, total);
     QFETCH(bool, custom);
     QFETCH(QString, failure);
+    QFETCH(bool, answeredLater);
     Outcome outcome;
     for (const QString &count : typed) {
-        face_.typedCount = count == QLatin1String("-") ? std::nullopt : std::optional(count.toStdString());
-        outcome = session_->toggleCount();
+        const std::optional<std::string> answer =
+            count == QLatin1String("-") ? std::nullopt : std::optional(count.toStdString());
+        if (!answeredLater) {
+            face_.typedCount = answer;
+            outcome = session_->toggleCount();
+            continue;
+        }
+        if (const auto box = session_->toggleCountAsking()) {
+            face_.asked = {box->caption, box->prompt, box->text};
+            outcome = session_->countAnswered(answer);
+        } else {
+            outcome = {};
+        }
     }
     QCOMPARE(QString::fromStdString(outcome.message()), failure);
     QCOMPARE(state_.QuestionTotal, total);
@@ -284,6 +303,7 @@ void QuizSessionTest::countOption()
     if (failure.isEmpty())
         QCOMPARE(face_.text(QuizField::Total), QString::number(total));
     QCOMPARE(QString::fromStdString(face_.asked[0]), QString::fromUtf8(texts::kCountCaption));
+    QCOMPARE(QString::fromStdString(face_.asked[1]), QString::fromUtf8(texts::kCountPrompt));
     QCOMPARE(QString::fromStdString(face_.asked[2]), QString::fromUtf8(texts::kCountDefault));
 }
 

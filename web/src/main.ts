@@ -32,6 +32,8 @@ async function start(): Promise<void> {
   ]);
   await page.open(core);
   document.body.dataset.ready = 'true';
+  // When the page began to take input, for the benchmarks.
+  document.body.dataset.readyAt = performance.now().toFixed(1);
 }
 
 void start();

@@ -43,6 +43,8 @@ async function openPage(browser, url, options = {}) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  // A Content-Security-Policy violation, a failed fetch: the console says so.
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
   await page.goto(url);
   await page.waitForFunction(() => document.body.dataset.ready === 'true');
   return { context, page, errors };
@@ -54,19 +56,22 @@ const cases = {
   async keyboard(browser, url) {
     const { context, page, errors } = await openPage(browser, url);
     await keyboardQuiz(driverOf(page), (line) => console.log(`  ${line}`));
-    await page.keyboard.press('Shift+Tab');
-    await page.keyboard.press('Shift+Tab');
-    await page.keyboard.press('Shift+Tab');
-    await page.keyboard.press('Shift+Tab');
-    await page.keyboard.press('Shift+Tab');
+    // From the answer box back to スタート: おしまい, the show-answer button, the kinds.
+    for (let i = 0; i < 4; ++i) await page.keyboard.press('Shift+Tab');
     assert.equal(await driverOf(page).focused(), 'Button1');
     await page.keyboard.press('Enter');
-    await page.keyboard.type('0');
+    const driver = driverOf(page);
+    await page.keyboard.type(answerOf(1, await driver.value('Edit1'), await driver.value('Edit5')));
     await page.keyboard.down('Enter');
-    await page.keyboard.down('Enter'); // the key repeats: no key has gone up since
-    assert.equal(await driverOf(page).value('Edit6'), 'ちがうよ！');
-    assert.equal(await driverOf(page).value('Edit4'), '0');
+    assert.equal(await driver.value('Edit3'), '2');
+    // The key repeats: no key has gone up since, so the empty box of the
+    // next question is not taken as a wrong answer.
+    await page.keyboard.down('Enter');
+    assert.equal(await driver.value('Edit6'), '答えを入れてリターン');
+    assert.equal(await driver.value('Edit4'), '100');
     await page.keyboard.up('Enter');
+    await page.keyboard.press('Enter');
+    assert.equal(await driver.value('Edit6'), 'ちがうよ！', 'after the key went up, Return answers again');
     console.log('  Return held down: answered once');
     assert.deepEqual(errors, []);
     await context.close();
@@ -129,7 +134,7 @@ const cases = {
 
   // The controls' accessible names, as a screen reader finds them.
   async accessibility(browser, url) {
-    const { context, page } = await openPage(browser, url);
+    const { context, page, errors } = await openPage(browser, url);
     for (const name of ['問題', '↓答をいれてね！', '答の単位', 'コンピュータからのメッセージ', '問中', '問目', '正解率', '正解は→']) {
       assert.equal(await page.getByRole('textbox', { name, exact: true }).count(), 1, `textbox ${name}`);
     }
@@ -142,6 +147,7 @@ const cases = {
     assert.equal(await page.getByRole('radiogroup', { name: '問題の種類' }).getByRole('radio').count(), 11);
     assert.equal(await page.getByRole('button', { name: '印刷' }).getAttribute('title'), '問題を印刷');
     console.log('  every control by its accessible name');
+    assert.deepEqual(errors, [], 'nothing went wrong on the way, the policy of the page included');
     await context.close();
   },
 

@@ -81,16 +81,10 @@ const generated = {
     }));
   },
 };
-await build({
-  entryPoints: [join(web, 'src/main.ts')],
-  bundle: true,
-  minify: true,
-  format: 'esm',
-  target: ['chrome100', 'safari15'],
-  outfile: join(site, 'app.js'),
-  plugins: [generated],
-  logLevel: 'warning',
-});
+// Browsers of the school devices in use: ChromeOS and iPadOS of recent years.
+const bundling = { bundle: true, minify: true, target: ['chrome100', 'safari15'], logLevel: 'warning' };
+await build({ ...bundling, entryPoints: [join(web, 'src/main.ts')], format: 'esm', outfile: join(site, 'app.js'),
+  plugins: [generated] });
 
 // The files the page needs.
 copyFileSync(options.wasm, join(site, 'soratoko_core.wasm'));
@@ -121,15 +115,6 @@ walk(site);
 const hash = createHash('sha256');
 for (const file of files) hash.update(file).update(readFileSync(join(site, file)));
 const version = hash.digest('hex').slice(0, 16);
-await build({
-  entryPoints: [join(web, 'src/service_worker.ts')],
-  bundle: true,
-  minify: true,
-  format: 'iife',
-  target: ['chrome100', 'safari15'],
-  outfile: join(site, 'sw.js'),
-  define: { SITE_VERSION: JSON.stringify(version), SITE_FILES: JSON.stringify(['./', ...files.map((f) => `./${f}`)]) },
-  logLevel: 'warning',
-});
-writeFileSync(join(site, 'version.txt'), `${version}\n`);
+await build({ ...bundling, entryPoints: [join(web, 'src/service_worker.ts')], format: 'iife', outfile: join(site, 'sw.js'),
+  define: { SITE_VERSION: JSON.stringify(version), SITE_FILES: JSON.stringify(['./', ...files.map((f) => `./${f}`)]) } });
 console.log(`site ${version}: ${files.length + 1} files in ${site}`);
