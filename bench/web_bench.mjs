@@ -64,7 +64,7 @@ writeFileSync(join(bareSite, 'bare.js'), 'document.querySelector("input").focus(
   + 'document.body.dataset.ready = "true"; document.body.dataset.readyAt = performance.now().toFixed(1);\n');
 const server = await serveSite(site);
 const bareServer = await serveSite(bareSite);
-const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
+const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS, ignoreDefaultArgs: ['--mute-audio'] });
 const readyTimes = { page: [], bare: [] };
 for (let run = 0; run < runs; ++run) {
   for (const [which, port] of [['page', server.address().port], ['bare', bareServer.address().port]]) {

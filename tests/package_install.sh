@@ -88,7 +88,7 @@ fi
 mkdir -p "$work"
 rm -rf "$work/root" "$work/home" "$work/shots" "$work/build/_CPack_Packages" "$work"/build/*.deb
 "$cmake" -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DSORATOKO_TESTS=OFF -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
+  -DSORATOKO_TESTS=OFF -DSORATOKO_WEB=OFF -DCMAKE_CXX_COMPILER="$cxx" >/dev/null
 "$cmake" --build "$work/build" --parallel 2 >/dev/null
 (cd "$work/build" && "$cpack" -G DEB >/dev/null)
 

@@ -10,7 +10,7 @@
 // (the case is skipped without one); print needs pdftotext.
 import { strict as assert } from 'node:assert';
 import { execFileSync } from 'node:child_process';
-import { cpSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, createReadStream, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
@@ -168,30 +168,46 @@ const cases = {
     await context.close();
   },
 
-  // A right answer's sound, heard on the private sound server.
+  // A right answer's sound, heard on the private sound server: a pipe is
+  // made its default output, as the desktop program's sound tests do, and
+  // what arrives there is read as it plays.
   async sound(browser, url) {
     if (!process.env.PULSE_SERVER) {
       console.log('  SKIPPED: no private sound server (PULSE_SERVER)');
       return;
     }
-    const { context, page } = await openPage(browser, url);
-    const driver = driverOf(page);
-    await page.keyboard.press('Enter');
-    const recording = join(mkdtempSync(join(tmpdir(), 'soratoko-sound-')), 'heard.raw');
-    const { spawn } = await import('node:child_process');
-    const recorder = spawn('parec', ['--device=@DEFAULT_MONITOR@', '--format=s16le', '--channels=1', '--rate=8000', recording]);
-    await new Promise((resolve) => setTimeout(resolve, 500));
-    await page.keyboard.type(answerOf(0, await driver.value('Edit1'), await driver.value('Edit5')));
-    await page.keyboard.press('Enter');
-    await new Promise((resolve) => setTimeout(resolve, 1500));
-    recorder.kill('SIGINT');
-    await new Promise((resolve) => recorder.once('exit', resolve));
-    const { readFileSync } = await import('node:fs');
-    const samples = new Int16Array(readFileSync(recording).buffer.slice(0));
-    const loudest = samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
-    assert.ok(loudest > 1000, `the right answer's sound is heard (loudest sample ${loudest})`);
-    console.log(`  the right answer's sound heard on the sound server, loudest sample ${loudest}`);
-    await context.close();
+    const folder = mkdtempSync(join(tmpdir(), 'soratoko-sound-'));
+    const pipe = join(folder, 'heard');
+    execFileSync('mkfifo', [pipe]);
+    const previous = execFileSync('pactl', ['get-default-sink']).toString().trim();
+    const module = execFileSync('pactl', ['load-module', 'module-pipe-sink', `file=${pipe}`, 'sink_name=webcapture',
+      'format=s16le', 'rate=8000', 'channels=1', 'use_system_clock_for_timing=yes']).toString().trim();
+    const heard = [];
+    const reader = createReadStream(pipe);
+    reader.on('data', (chunk) => heard.push(chunk));
+    try {
+      execFileSync('pactl', ['set-default-sink', 'webcapture']);
+      const { context, page } = await openPage(browser, url);
+      const driver = driverOf(page);
+      await page.keyboard.press('Enter');
+      await page.keyboard.type(answerOf(0, await driver.value('Edit1'), await driver.value('Edit5')));
+      await page.keyboard.press('Enter');
+      let loudest = 0;
+      for (let waited = 0; waited < 5000 && loudest < 1000; waited += 100) {
+        await new Promise((resolve) => setTimeout(resolve, 100));
+        const bytes = Buffer.concat(heard);
+        const samples = new Int16Array(bytes.buffer, bytes.byteOffset, bytes.length >> 1);
+        loudest = samples.reduce((most, sample) => Math.max(most, Math.abs(sample)), 0);
+      }
+      assert.ok(loudest >= 1000, `the right answer's sound is heard (loudest sample ${loudest})`);
+      console.log(`  the right answer's sound heard on the sound server, loudest sample ${loudest}`);
+      await context.close();
+    } finally {
+      execFileSync('pactl', ['set-default-sink', previous]);
+      execFileSync('pactl', ['unload-module', module]);
+      reader.destroy();
+      rmSync(folder, { recursive: true, force: true });
+    }
   },
 
   // The print run: the count chosen, the print button, はい; the PDF of the
@@ -230,6 +246,26 @@ const cases = {
       assert.equal(answer, answerOf(3, `${value}${unit}`, answerUnit), `row ${n + 1}: "${line}"`);
       const [, askedValue, askedUnit, askedIn] = questionRows[n];
       assert.deepEqual([askedValue, askedUnit, askedIn], [value, unit, answerUnit], `the question sheet's row ${n + 1}`);
+    }
+    // Places, as the sheet layout gives them for A4 at 600 pixels an inch
+    // (the worksheet maker's page): the name label at the middle of the
+    // page, one row below the top, and row n at n + 1 rows, from the margin.
+    const points = 72 / 600;
+    const rowHeight = Math.floor((Math.round(297 / 25.4 * 600) - 200) / 12);
+    const words = [...execFileSync('pdftotext', ['-bbox', '-f', '1', '-l', '1', join(folder, 'sheets.pdf'), '-']).toString()
+      .matchAll(/<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)<\/word>/g)]
+      .map(([, x, y, text]) => ({ x: Number(x), y: Number(y), text }));
+    const near = (a, b) => Math.abs(a - b) < 1.5;
+    const label = words.find((word) => word.text === 'なまえ');
+    const pageWidth = Math.round(210 / 25.4 * 600);
+    assert.ok(label && near(label.x, Math.floor(pageWidth / 2) * points), `the name label at the middle: ${JSON.stringify(label)}`);
+    assert.ok(near(label.y, (rowHeight + 20) * points), `the name label one row down: ${JSON.stringify(label)}`);
+    for (let row = 0; row < 10; ++row) {
+      const top = (row + 2) * rowHeight * points;
+      const first = words.filter((word) => near(word.y, top)).sort((a, b) => a.x - b.x)[0];
+      assert.ok(first, `row ${row + 1} at ${top.toFixed(1)} pt`);
+      // The question's leading blanks, up to eight half-width ones, stand before it.
+      assert.ok(first.x >= 200 * points - 1.5 && first.x < 200 * points + 8 * 8 + 1.5, `row ${row + 1} from the margin: ${JSON.stringify(first)}`);
     }
     rmSync(folder, { recursive: true, force: true });
     console.log(`  A4 PDF: 10 questions and their 10 right answers, e.g. "${answerRows[0][0].trim()}"`);
@@ -281,7 +317,8 @@ const cases = {
 };
 
 const names = chosen.length > 0 ? chosen : Object.keys(cases);
-const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS });
+// playwright mutes the browser unless told otherwise; the sounds are part of the test.
+const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS, ignoreDefaultArgs: ['--mute-audio'] });
 let failed = 0;
 for (const name of names) {
   const requests = [];
