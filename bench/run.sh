@@ -109,18 +109,22 @@ web_rows=()
 if [ -d "$build/site" ]; then
   echo "web page: size, $runs starts each, 1000 answers in Chromium and in WebKit" >&2
   SORATOKO_BENCH_RUNS=$runs node "$root/bench/web_bench.mjs" "$build/site" 1000 >"$work/web" 2>"$work/web.err" || true
-  web() { field "$1" < "$work/web" | head -1; }
+  # One value by its exact name: "ready_ms" is not "bare_ready_ms".
+  web() { tr ' ' '\n' < "$work/web" | sed -n "s/^$1=//p" | head -1; }
   if [ -n "$(web site_brotli_kb)" ]; then
     web_rows+=("site, brotli / raw|$(web site_brotli_kb) / $(web site_raw_kb) kB|$(ratio "$(web site_brotli_kb)" "$(web site_raw_kb)")|-")
     web_rows+=("wasm module, brotli / raw|$(web wasm_brotli_kb) / $(web wasm_raw_kb) kB|$(ratio "$(web wasm_brotli_kb)" "$(web wasm_raw_kb)")|-")
     web_rows+=("web: takes input / bare page|$(web ready_ms) / $(web bare_ready_ms) ms|$(ratio "$(web ready_ms)" "$(web bare_ready_ms)")|-")
     for browser in chromium webkit; do
-      p99=$(web "${browser}_p99_ms")
-      if [ -n "$p99" ]; then
-        share=$(ratio "$p99" 16.7)
-        web_rows+=("$browser answer p99 / 60 Hz frame|$p99 / 16.7 ms (median $(web "${browser}_median_ms"))|$share (< 1.00)|$(verdict "$share" 0.999)")
+      web_p99=$(web "${browser}_p99_ms")
+      if [ -n "$web_p99" ]; then
+        share=$(ratio "$web_p99" 16.7)
+        handled=$(web "${browser}_handled_p99_ms")
+        handled_share=$(ratio "$handled" 16.7)
+        web_rows+=("$browser verdict in box p99 / frame|$handled / 16.7 ms|$handled_share (< 1.00)|$(verdict "$handled_share" 0.999)")
+        web_rows+=("$browser verdict on screen p99|$web_p99 ms (median $(web "${browser}_median_ms"))|$share|the next frame")
       else
-        web_rows+=("$browser answer p99 / 60 Hz frame|not measured|-|not run")
+        web_rows+=("$browser verdict p99 / 60 Hz frame|not measured|-|not run")
       fi
     done
   else

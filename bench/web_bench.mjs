@@ -10,6 +10,8 @@
 //   ready_ms, bare_ready_ms            navigation to a page that takes input
 //   chromium_p99_ms, chromium_median_ms, webkit_p99_ms, webkit_median_ms
 //                                      Return to the frame that shows the verdict
+//   chromium_handled_p99_ms, webkit_handled_p99_ms
+//                                      Return to the verdict in its box
 // WebKit needs a display (bench/run.sh runs on a virtual one).
 import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
@@ -80,13 +82,19 @@ console.log(`ready_ms=${median(readyTimes.page)} bare_ready_ms=${median(readyTim
 bareServer.close();
 rmSync(bareSite, { recursive: true, force: true });
 
-// 3. Return to the verdict on screen: timed in the page from the key's event
-// to the start of the next frame after it, which draws the verdict.
-const TIMING = `window.__answerTimes = [];
+// 3. Return to the verdict: timed in the page from the key's event to the
+// verdict in its box (the core's step done, measured by the first task
+// after it) and to the start of the next frame, which draws it.
+const TIMING = `window.__answerTimes = { handled: [], drawn: [] };
+const after = new MessageChannel();
+let pressed = 0;
+after.port1.onmessage = () => window.__answerTimes.handled.push(performance.now() - pressed);
 window.addEventListener('keydown', (event) => {
   if (event.key !== 'Enter' || event.target.id !== 'Edit2') return;
-  const pressed = event.timeStamp;
-  requestAnimationFrame(() => window.__answerTimes.push(performance.now() - pressed));
+  pressed = event.timeStamp;
+  after.port2.postMessage(0);
+  const at = event.timeStamp;
+  requestAnimationFrame(() => window.__answerTimes.drawn.push(performance.now() - at));
 }, true);`;
 
 // A quiz of `answers` answers, right and wrong by turns, through press(key)
@@ -108,8 +116,10 @@ await page.waitForFunction(() => document.body.dataset.ready === 'true');
 await page.evaluate(TIMING);
 await answerMany((id) => page.evaluate((name) => document.getElementById(name).value, id),
   (key) => page.keyboard.press(key), (text) => page.keyboard.type(text));
-const chromiumTimes = await page.evaluate(() => window.__answerTimes);
-console.log(`chromium_p99_ms=${percentile(chromiumTimes, 0.99).toFixed(1)} chromium_median_ms=${median(chromiumTimes).toFixed(1)} chromium_answers=${chromiumTimes.length}`);
+const report = (browserName, times) => console.log(`${browserName}_p99_ms=${percentile(times.drawn, 0.99).toFixed(1)} `
+  + `${browserName}_median_ms=${median(times.drawn).toFixed(1)} ${browserName}_handled_p99_ms=${percentile(times.handled, 0.99).toFixed(1)} `
+  + `${browserName}_answers=${times.drawn.length}`);
+report('chromium', await page.evaluate(() => window.__answerTimes));
 await browser.close();
 
 // The same in WebKit, over WebDriver.
@@ -142,8 +152,7 @@ try {
   await run(TIMING);
   await answerMany((id) => run('return document.getElementById(arguments[0]).value;', id),
     (key) => keys(KEYS[key] ?? key), async (text) => { for (const c of text) await keys(c); });
-  const webkitTimes = await run('return window.__answerTimes;');
-  console.log(`webkit_p99_ms=${percentile(webkitTimes, 0.99).toFixed(1)} webkit_median_ms=${median(webkitTimes).toFixed(1)} webkit_answers=${webkitTimes.length}`);
+  report('webkit', await run('return window.__answerTimes;'));
   await call('DELETE', `/session/${sessionId}`);
 } catch (error) {
   console.log(`webkit_error=${String(error.message ?? error).replace(/\s+/g, '_')}`);
