@@ -83,19 +83,20 @@ bareServer.close();
 rmSync(bareSite, { recursive: true, force: true });
 
 // 3. Return to the verdict: timed in the page from the key's event to the
-// verdict in its box (the core's step done, measured by the first task
-// after it) and to the start of the next frame, which draws it.
+// verdict in its box (the page's handler and the core's step done) and to
+// the start of the next frame, which draws it.
 const TIMING = `window.__answerTimes = { handled: [], drawn: [] };
-const after = new MessageChannel();
-let pressed = 0;
-after.port1.onmessage = () => window.__answerTimes.handled.push(performance.now() - pressed);
+const answering = (event) => event.key === 'Enter' && event.target.id === 'Edit2';
 window.addEventListener('keydown', (event) => {
-  if (event.key !== 'Enter' || event.target.id !== 'Edit2') return;
-  pressed = event.timeStamp;
-  after.port2.postMessage(0);
+  if (!answering(event)) return;
   const at = event.timeStamp;
   requestAnimationFrame(() => window.__answerTimes.drawn.push(performance.now() - at));
-}, true);`;
+}, true);
+// The page's handler and the core's step, which runs in its microtasks, are
+// done when the event comes back up to the window.
+window.addEventListener('keydown', (event) => {
+  if (answering(event)) window.__answerTimes.handled.push(performance.now() - event.timeStamp);
+});`;
 
 // A quiz of `answers` answers, right and wrong by turns, through press(key)
 // and type(text); value(id) reads a box.
