@@ -73,6 +73,9 @@ private slots:
     void pageOrder_data();
     void pageOrder();
     void seedsAndSets();
+    void setsAskNoQuestionTwice_data();
+    void setsAskNoQuestionTwice();
+    void onlySetsAreThoseOfTheWholeRun();
     void sameSeedAnywhere();
     void papers_data();
     void papers();
@@ -81,6 +84,7 @@ private slots:
     void helpVersionAndKinds_data();
     void helpVersionAndKinds();
     void seedFromTheClockIsPrinted();
+    void outputsThatAreNoPlainFile();
     void progressOnATerminalOnly();
 
 private:
@@ -266,6 +270,70 @@ void SheetsCommandTest::seedsAndSets()
     QCOMPARE(questionSheets.size(), 12);
 }
 
+void SheetsCommandTest::setsAskNoQuestionTwice_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("pool"); // the different questions the kinds can give
+    // Whole numbers: 10 numbers a kind, asked either way.
+    QTest::newRow("mm-cm whole, 10 of 20, 30 sets") << QStringList{"--kind", "mm-cm", "--whole", "--count", "10", "--sets", "30"} << 20;
+    QTest::newRow("mm-cm whole, all 20") << QStringList{"--kind", "mm-cm", "--whole", "--count", "20", "--sets", "5"} << 20;
+    QTest::newRow("percent whole, 25 of 20: a second round") << QStringList{"--kind", "percent", "--whole", "--count", "25", "--sets", "4"} << 20;
+    QTest::newRow("m2-km2 whole, 40 of 38") << QStringList{"--kind", "m2-km2", "--whole", "--count", "40", "--sets", "3"} << 38;
+    QTest::newRow("two kinds whole, 40 of 40") << QStringList{"--kind", "g-kg", "--kind", "cm3-l", "--whole", "--count", "40", "--sets", "3"} << 40;
+    QTest::newRow("all kinds, 100") << QStringList{"--kind", "all", "--count", "100", "--sets", "3"} << 100000;
+}
+
+// No question comes twice in a set while the kinds still have one that has
+// not been asked; after that, a new round of them.
+void SheetsCommandTest::setsAskNoQuestionTwice()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, pool);
+    const int count = arguments[arguments.indexOf("--count") + 1].toInt();
+    const int sets = arguments[arguments.indexOf("--sets") + 1].toInt();
+    QCOMPARE(runSheets(arguments + QStringList{"--seed", "20261216", "--answers", "end", "--output", path("sets.pdf")}).exitCode, 0);
+    const QList<SheetPage> pages = readSheetPages(path("sets.pdf"));
+    const int pagesPerSet = (count + 9) / 10;
+    QCOMPARE(pages.size(), 2 * sets * pagesPerSet);
+    for (int set = 0; set < sets; ++set) {
+        QStringList rows;
+        for (int page = 0; page < pagesPerSet; ++page)
+            rows += pages[sets * pagesPerSet + set * pagesPerSet + page].rows;
+        QCOMPARE(rows.size(), count);
+        for (int start = 0; start < count; start += pool) {
+            const QStringList round = rows.mid(start, pool);
+            QSet<QString> different;
+            for (const QString &row : round) {
+                const auto answer = parseAnswerRow(row);
+                QVERIFY2(answer, qPrintable(row));
+                different.insert(answer->number + answer->unit + "→" + answer->answerUnit);
+            }
+            QVERIFY2(different.size() == round.size(),
+                     qPrintable(QStringLiteral("set %1: %2 different of %3").arg(set + 1).arg(different.size()).arg(round.size())));
+        }
+    }
+}
+
+// One pupil's set again: the very pages the whole run has for it.
+void SheetsCommandTest::onlySetsAreThoseOfTheWholeRun()
+{
+    const QStringList run{"--kind", "all", "--count", "15", "--sets", "10", "--seed", "9"};
+    QCOMPARE(runSheets(run + QStringList{"--output", path("all.pdf")}).exitCode, 0);
+    QCOMPARE(runSheets(run + QStringList{"--only-sets", "9, 3,7-9", "--output", path("some.pdf")}).exitCode, 0);
+    const QList<SheetPage> all = readSheetPages(path("all.pdf"));
+    const QList<SheetPage> some = readSheetPages(path("some.pdf"));
+    QCOMPARE(all.size(), 40);
+    QCOMPARE(some.size(), 16);
+    int page = 0;
+    for (const int set : {3, 7, 8, 9}) {
+        for (int inSet = 0; inSet < 4; ++inSet, ++page) {
+            const SheetPage &expected = all[(set - 1) * 4 + inSet];
+            QCOMPARE(some[page].footer, expected.footer);
+            QCOMPARE(some[page].rows, expected.rows);
+        }
+    }
+}
+
 void SheetsCommandTest::sameSeedAnywhere()
 {
     // The draws are fixed by the C++ standard's engine and our own bounded
@@ -339,6 +407,21 @@ void SheetsCommandTest::badInput_data()
     QTest::newRow("folder cannot be written") << QStringList{"--output", "/proc/sheets.pdf"} << 1
                                               << "cannot write /proc/sheets.pdf: ";
     QTest::newRow("output is a folder") << QStringList{"--output", "FOLDER"} << 1 << "cannot write FOLDER: it is a folder";
+    // An option of one value given twice: neither value is taken.
+    const QList<QStringList> twice{{"count", "5", "7"}, {"sets", "2", "3"}, {"seed", "1", "2"}, {"paper", "A4", "B5"},
+                                   {"answers", "pairs", "end"}, {"output", "FOLDER/a.pdf", "FOLDER/b.pdf"}};
+    for (const QStringList &option : twice) {
+        const QString name = "--" + option[0];
+        QTest::addRow("%s twice", qPrintable(name)) << QStringList{name, option[1], name, option[2]} << 2
+                                                    << name + " is given more than once; give it once";
+    }
+    for (const char *list : {"0", "11", "3-", "9-7", "a", "3,,4", ""}) {
+        QTest::addRow("only-sets \"%s\"", list)
+            << QStringList{"--sets", "10", "--only-sets", list} << 2
+            << QStringLiteral("--only-sets must name sets from 1 to 10, as 3,7-9, not \"%1\"").arg(list);
+    }
+    // The device is no place for a PDF, and says so.
+    QTest::newRow("full device") << QStringList{"--output", "/dev/full"} << 1 << "cannot write /dev/full: No space left on device";
 }
 
 void SheetsCommandTest::badInput()
@@ -428,6 +511,63 @@ void SheetsCommandTest::seedFromTheClockIsPrinted()
     // The printed seed makes the same sheets again.
     QCOMPARE(runSheets({"--sets", "2", "--seed", seed.captured(1), "--output", path("again.pdf")}).exitCode, 0);
     QCOMPARE(pdfText(path("again.pdf")), pdfText(path("clock.pdf")));
+}
+
+// Standard output, devices and pipes are written into, never replaced by a
+// plain file, and a display that is named but gone is not needed.
+void SheetsCommandTest::outputsThatAreNoPlainFile()
+{
+    const QStringList arguments{"--sets", "2", "--seed", "5"};
+    QCOMPARE(runSheets(arguments + QStringList{"--output", path("plain.pdf")}).exitCode, 0);
+    QFile plain(path("plain.pdf"));
+    QVERIFY(plain.open(QIODevice::ReadOnly));
+    const QByteArray expected = plain.readAll();
+
+    // "-" and /dev/stdout: the PDF on standard output, here a file of the test's.
+    for (const QString &output : {QStringLiteral("-"), QStringLiteral("/dev/stdout")}) {
+        QProcess process;
+        QProcessEnvironment environment = withoutDisplay();
+        environment.insert("LC_ALL", "C.UTF-8");
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(path("from-stdout.pdf"));
+        process.start(QStringLiteral(SORATOKO_SHEETS_PROGRAM), arguments + QStringList{"--output", output});
+        QVERIFY(process.waitForFinished(60000));
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
+        QCOMPARE(pdfText(path("from-stdout.pdf")), pdfText(path("plain.pdf")));
+        QCOMPARE(QFileInfo(path("from-stdout.pdf")).size(), expected.size());
+    }
+    QVERIFY(!QFileInfo::exists("-"));
+
+    // /dev/null stays the device it is.
+    const Run toNull = runSheets(arguments + QStringList{"--output", "/dev/null"});
+    QCOMPARE(toNull.exitCode, 0);
+    QVERIFY(!QFileInfo("/dev/null").isFile());
+    QVERIFY(QFileInfo("/dev/null").exists());
+
+    // A pipe: whoever reads it gets the PDF, and the pipe stays a pipe.
+    const QString fifo = path("sheets.fifo");
+    QCOMPARE(QProcess::execute("mkfifo", {fifo}), 0);
+    QProcess reader;
+    reader.setStandardOutputFile(path("from-fifo.pdf"));
+    reader.start("cat", {fifo});
+    QVERIFY(reader.waitForStarted());
+    QCOMPARE(runSheets(arguments + QStringList{"--output", fifo}).exitCode, 0);
+    QVERIFY(reader.waitForFinished(60000));
+    QCOMPARE(pdfText(path("from-fifo.pdf")), pdfText(path("plain.pdf")));
+    QVERIFY(!QFileInfo(fifo).isFile());
+
+    // A display that is named but gone, as over ssh or from cron.
+    QProcess stale;
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert("DISPLAY", ":1999");
+    environment.insert("LC_ALL", "C.UTF-8");
+    stale.setProcessEnvironment(environment);
+    stale.start(QStringLiteral(SORATOKO_SHEETS_PROGRAM), arguments + QStringList{"--output", path("stale.pdf")});
+    QVERIFY(stale.waitForFinished(60000));
+    QCOMPARE(stale.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(stale.exitCode(), 0);
+    QCOMPARE(pdfText(path("stale.pdf")), pdfText(path("plain.pdf")));
 }
 
 void SheetsCommandTest::progressOnATerminalOnly()

@@ -20,6 +20,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -32,7 +34,7 @@ namespace {
 
 const QStringList kTabOrder{"KindBox0", "KindBox1", "KindBox2", "KindBox3", "KindBox4", "KindBox5",
                             "KindBox6", "KindBox7", "KindBox8", "KindBox9", "KindBox10", "CountBox",
-                            "WholeBox", "SetsBox",  "SeedEdit", "PaperBox", "AnswersBox", "SaveButton",
+                            "WholeBox", "SetsBox",  "OnlySetsEdit", "SeedEdit", "PaperBox", "AnswersBox", "SaveButton",
                             "PrintButton"};
 
 // Runs `handle` on the next modal widget to open, from inside its event loop.
@@ -70,8 +72,14 @@ private slots:
     void noKindNoSheets();
     void seedOutOfRange();
     void printAllSheetsAsOneJob();
+    void drawnSeedServesSaveAndPrint();
+    void failedSaveLeavesItsMessageFree();
 
 private:
+    // Saves through the file dialog under `target`; `next` handles the modal
+    // widget that opens after it, if any.
+    void saveAs(const QString &target, std::function<void(QWidget *)> next = {});
+
     void tabTo(const QString &name);
 
     PrintSpooler spooler_; // before anything talks to CUPS
@@ -146,6 +154,7 @@ void SheetsWindowTest::saveThroughTheDialog()
     tabTo("SetsBox");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "2");
+    tabTo("OnlySetsEdit");
     tabTo("SeedEdit");
     QTest::keyClicks(QApplication::focusWidget(), "77");
     tabTo("PaperBox");
@@ -275,6 +284,92 @@ void SheetsWindowTest::printAllSheetsAsOneJob()
     }
     const QString status = window_->findChild<QLabel *>("StatusLabel")->text();
     QVERIFY2(status.contains("シード: 2026"), qPrintable(status));
+}
+
+void SheetsWindowTest::saveAs(const QString &target, std::function<void(QWidget *)> next)
+{
+    whenModalOpens([target, next](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        auto *name = dialog ? dialog->findChild<QLineEdit *>("fileNameEdit") : nullptr;
+        if (!name) {
+            QTest::keyClick(modal, Qt::Key_Escape);
+            return;
+        }
+        name->setText(target);
+        if (next)
+            whenModalOpens(next);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    window_->findChild<QPushButton *>("SaveButton")->click();
+}
+
+// With the seed field empty, the seed drawn for the saved PDF stands in the
+// field and the printed sheets use it too: the key a teacher keeps belongs
+// to the sheets the pupils got. A change of an option lets it go; a seed the
+// teacher typed stays.
+void SheetsWindowTest::drawnSeedServesSaveAndPrint()
+{
+    QVERIFY(spooler_.reset());
+    auto *seed = window_->findChild<QLineEdit *>("SeedEdit");
+    QCOMPARE(seed->text(), QString());
+    const QString target = folder_->filePath("key.pdf");
+    saveAs(target);
+    QTRY_VERIFY(QFileInfo::exists(target));
+    const QString drawn = seed->text();
+    QVERIFY2(QRegularExpression("^\\d+$").match(drawn).hasMatch(), qPrintable(drawn));
+    const QList<SheetPage> saved = readSheetPages(target);
+    QCOMPARE(saved.first().footer, "セット 1/1 シード " + drawn);
+
+    whenModalOpens([](QWidget *modal) {
+        QTest::keyClick(modal, qobject_cast<QPrintDialog *>(modal) ? Qt::Key_Return : Qt::Key_Escape);
+    });
+    window_->findChild<QPushButton *>("PrintButton")->click();
+    QVERIFY(spooler_.waitUntilPrinted());
+    const QList<PrintSpooler::Job> jobs = spooler_.printedJobs();
+    QCOMPARE(jobs.size(), 1);
+    const QList<SheetPage> printed = readSheetPages(jobs[0].sent);
+    QCOMPARE(printed.size(), saved.size());
+    for (int page = 0; page < saved.size(); ++page) {
+        QCOMPARE(printed[page].rows, saved[page].rows);
+        QCOMPARE(printed[page].footer, saved[page].footer);
+    }
+    QCOMPARE(seed->text(), drawn);
+
+    window_->findChild<QSpinBox *>("CountBox")->setValue(20);
+    QCOMPARE(seed->text(), QString());
+
+    seed->setFocus();
+    QTest::keyClicks(seed, "31");
+    window_->findChild<QSpinBox *>("SetsBox")->setValue(4);
+    QCOMPARE(seed->text(), QString("31"));
+}
+
+// Saving fails as the file is opened: the message comes up alone, stays
+// alone while the progress dialog's delay runs out, and Return closes it.
+void SheetsWindowTest::failedSaveLeavesItsMessageFree()
+{
+    QString message;
+    bool progressShown = false;
+    bool boxOnTop = false;
+    saveAs("/proc/sheets.pdf", [&](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box) {
+            QTest::keyClick(modal, Qt::Key_Escape);
+            return;
+        }
+        message = box->text();
+        // Longer than the progress dialog would wait before it shows itself.
+        QTest::qWait(5500);
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            progressShown = progressShown || (qobject_cast<QProgressDialog *>(widget) && widget->isVisible());
+        boxOnTop = QApplication::activeModalWidget() == box;
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    QTRY_VERIFY(!message.isEmpty());
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY2(message.contains("/proc/sheets.pdf"), qPrintable(message));
+    QVERIFY(!progressShown);
+    QVERIFY(boxOnTop);
 }
 
 int main(int argc, char *argv[])

@@ -26,4 +26,7 @@ struct SheetOptions {
     std::uint32_t seed = 0;
     Paper paper = Paper::A4;
     AnswerOrder answers = AnswerOrder::Pairs;
+    // Only these sets of the run, counted from 0, ascending; all when empty.
+    // Each is the very set the whole run has.
+    std::vector<int> onlySets;
 };

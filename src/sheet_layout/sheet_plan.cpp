@@ -4,13 +4,26 @@
 
 #include "sheet_layout/sheet_plan.h"
 
+#include "core/kinds.h"
 #include "core/question_draw.h"
 #include "core/seeded_random.h"
 #include "sheet_layout/sheet_questions.h"
 
+#include <cstdint>
+#include <string>
+#include <unordered_set>
+
 namespace {
 
 constexpr int kRowsPerSheet = static_cast<int>(std::tuple_size_v<SheetBuffer>);
+
+// The different questions a kind can give: each number it draws, asked
+// either way.
+std::int64_t questionPool(int kind, bool wholeOnly)
+{
+    const QuestionKindInfo &info = questionKind(kind);
+    return 2 * static_cast<std::int64_t>(wholeOnly ? info.wholeBound : info.normalBound);
+}
 
 int pairsPerSet(const SheetOptions &options)
 {
@@ -27,8 +40,13 @@ void addSheets(std::vector<PlannedPage> &pages, const SheetOptions &options, int
 
 std::vector<PlannedPage> planPages(const SheetOptions &options)
 {
+    std::vector<int> sets = options.onlySets;
+    if (sets.empty()) {
+        for (int set = 0; set < options.sets; ++set)
+            sets.push_back(set);
+    }
     std::vector<PlannedPage> pages;
-    for (int set = 0; set < options.sets; ++set) {
+    for (const int set : sets) {
         if (options.answers != AnswerOrder::Pairs) {
             addSheets(pages, options, set, SheetKind::Question);
             continue;
@@ -39,7 +57,7 @@ std::vector<PlannedPage> planPages(const SheetOptions &options)
         }
     }
     if (options.answers == AnswerOrder::End) {
-        for (int set = 0; set < options.sets; ++set)
+        for (const int set : sets)
             addSheets(pages, options, set, SheetKind::Answer);
     }
     return pages;
@@ -49,11 +67,25 @@ std::vector<SheetEntry> drawSet(const SheetOptions &options, int set)
 {
     SeededRandom random(options.seed, static_cast<std::uint32_t>(set));
     const auto kindCount = static_cast<std::int32_t>(options.kinds.size());
+    std::int64_t pool = 0;
+    for (const int kind : options.kinds)
+        pool += questionPool(kind, options.wholeOnly);
+    // No question twice in a set while the kinds have one not yet asked in
+    // it: a repeat is drawn again, and once every one has been asked a new
+    // round begins. The draws stay those of the seeded stream alone.
+    std::unordered_set<std::string> asked;
     return fillQuestions(options.count, [&] {
-        // A single kind takes no draw, so its questions are those of a quiz
-        // of that kind drawn from the same stream.
-        const int kind = kindCount == 1 ? options.kinds.front() : options.kinds[static_cast<std::size_t>(random.below(kindCount))];
-        return drawQuestion(kind, options.wholeOnly, random);
+        if (static_cast<std::int64_t>(asked.size()) >= pool)
+            asked.clear();
+        for (;;) {
+            // A single kind takes no draw, so its questions are those of a
+            // quiz of that kind drawn from the same stream.
+            const int kind = kindCount == 1 ? options.kinds.front()
+                                            : options.kinds[static_cast<std::size_t>(random.below(kindCount))];
+            QuestionRecord question = drawQuestion(kind, options.wholeOnly, random);
+            if (asked.insert(question.questionText + '\t' + question.answerUnit).second)
+                return question;
+        }
     });
 }
 

@@ -21,8 +21,10 @@ struct PlannedPage {
 // Every page of the job in the order of the answer option.
 std::vector<PlannedPage> planPages(const SheetOptions &options);
 
-// The questions of one set, drawn as a quiz draws them. Each set has a
-// random stream of its own, so that a set can be drawn again on its own.
+// The questions of one set, drawn as a quiz draws them but with no question
+// twice while the kinds have others. Each set has a random stream of its
+// own, so that a set can be drawn again on its own. The same options and
+// seed give the same sets in every version from 3.0 on, on every platform.
 std::vector<SheetEntry> drawSet(const SheetOptions &options, int set);
 
 // The footer line of a page of `set` (counted from 0), UTF-8.

@@ -4,6 +4,8 @@
 
 #include "sheets/command_line.h"
 
+#include "sheet_layout/set_list.h"
+
 #include "core/kinds.h"
 
 #include <QRegularExpression>
@@ -41,6 +43,9 @@ CommandLine::CommandLine()
       count_(QStringLiteral("count"), tr("Questions in each set, 1 to 100. Default: 10."), tr("N")),
       whole_(QStringLiteral("whole"), tr("Whole numbers only.")),
       sets_(QStringLiteral("sets"), tr("Number of different sets, 1 to 100. Default: 1."), tr("N")),
+      onlySets_(QStringLiteral("only-sets"),
+                tr("Only these sets of the run, as 3,7-9: the very sheets the whole run has for them."),
+                tr("LIST")),
       seed_(QStringLiteral("seed"),
             tr("Seed of the questions, 0 to 4294967295: the same options and seed give the same sheets. "
                "Default: a new seed from the clock, which is printed."),
@@ -50,7 +55,7 @@ CommandLine::CommandLine()
                tr("Answer sheets: pairs (after each question sheet), end (after all question sheets) "
                   "or none. Default: pairs."),
                tr("ORDER")),
-      output_(QStringLiteral("output"), tr("The PDF file to write."), tr("FILE.pdf")),
+      output_(QStringLiteral("output"), tr("The PDF file to write; - writes it to standard output."), tr("FILE.pdf")),
       listKinds_(QStringLiteral("list-kinds"), tr("Lists the kinds of question and exits.")),
       help_({QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help and exits.")),
       version_({QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the version and exits."))
@@ -58,7 +63,7 @@ CommandLine::CommandLine()
     parser_.setApplicationDescription(
         tr("Makes worksheets of unit conversions as one PDF: a different set of questions for every pupil, "
            "with answer sheets.\nStarted without options, it opens a window."));
-    parser_.addOptions({kind_, count_, whole_, sets_, seed_, paper_, answers_, output_, listKinds_, help_, version_});
+    parser_.addOptions({kind_, count_, whole_, sets_, onlySets_, seed_, paper_, answers_, output_, listKinds_, help_, version_});
 }
 
 CommandLineRequest CommandLine::read(const QStringList &arguments)
@@ -84,6 +89,13 @@ CommandLineRequest CommandLine::read(const QStringList &arguments)
     if (parser_.isSet(listKinds_)) {
         request.action = Action::ListKinds;
         return request;
+    }
+    // An option of one value given twice is a slip, not a wish for the last.
+    for (const QCommandLineOption *single : {&count_, &sets_, &onlySets_, &seed_, &paper_, &answers_, &output_}) {
+        if (parser_.values(*single).size() > 1) {
+            request.error = tr("--%1 is given more than once; give it once").arg(single->names().constFirst());
+            return request;
+        }
     }
     if (!readKinds(request) || !readNumbers(request) || !readChoices(request))
         return request;
@@ -143,6 +155,16 @@ bool CommandLine::readNumbers(CommandLineRequest &request) const
             return false;
         }
         request.options.sets = static_cast<int>(*sets);
+    }
+    if (parser_.isSet(onlySets_)) {
+        const auto chosen = readSetList(parser_.value(onlySets_).toStdString(), request.options.sets);
+        if (!chosen) {
+            request.error = tr("--only-sets must name sets from 1 to %1, as 3,7-9, not \"%2\"")
+                                .arg(request.options.sets)
+                                .arg(parser_.value(onlySets_));
+            return false;
+        }
+        request.options.onlySets = *chosen;
     }
     if (parser_.isSet(seed_)) {
         const auto seed = numberWithin(parser_.value(seed_), 0, std::numeric_limits<std::uint32_t>::max());

@@ -41,6 +41,7 @@ private:
     QCommandLineOption count_;
     QCommandLineOption whole_;
     QCommandLineOption sets_;
+    QCommandLineOption onlySets_;
     QCommandLineOption seed_;
     QCommandLineOption paper_;
     QCommandLineOption answers_;

@@ -7,15 +7,22 @@
 #include "sheet_render/sheet_document.h"
 
 #include <QCoreApplication>
+#include <QIODevice>
 #include <QString>
 
 class PdfOutput {
     Q_DECLARE_TR_FUNCTIONS(PdfOutput)
 
 public:
-    // Writes every page of the document as one PDF. The file appears, or
+    // Writes every page of the document as one PDF. A file appears, or
     // replaces an old one, only once it is complete; on failure nothing at
-    // `path` changes and the result is a one-line message.
+    // `path` changes and the result is a one-line message. "-" is standard
+    // output; what is there and is no plain file (a device such as
+    // /dev/null, a pipe, /dev/stdout) is written into, never replaced.
     static QString write(const SheetDocument &document, const QString &path,
                          const SheetDocument::Progress &progress = {});
+
+private:
+    static QString writeInto(QIODevice &device, const QString &shownPath, const SheetDocument &document,
+                             const SheetDocument::Progress &progress);
 };

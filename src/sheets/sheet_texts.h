@@ -21,6 +21,7 @@ inline constexpr const char *kSeedLine = "シード: ";
 inline constexpr const char *kPages = "ページ";
 inline constexpr const char *kChooseKind = "問題の種類を一つ以上選んでください。";
 inline constexpr const char *kBadSeed = "シードは 0〜4294967295 の整数にしてください。";
+inline constexpr const char *kBadSets = "セットは 1〜%1 の番号を、3,7-9 のように書いてください。";
 inline constexpr const char *kWriting = "用紙を作っています…";
 inline constexpr const char *kPrintFailed = "印刷できませんでした。";
 

@@ -31,8 +31,9 @@ const QStringList kCatalogues{QStringLiteral("soratoko-sheets"), QStringLiteral(
 
 void choosePlatformForCommandLine()
 {
-    if (!hasDisplay() && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The command line draws only into PDFs: it never needs a display, and a
+    // display that is named but gone (an ssh session, cron) must not stop it.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 void dropSessionWarnings()

@@ -9,9 +9,9 @@
 
 class QCoreApplication;
 
-// Before the application object: a command run over ssh or from cron has no
-// display, and then the platform that needs none is taken, unless the user
-// named one.
+// Before the application object: the command line takes the platform that
+// needs no display, whatever DISPLAY says; run over ssh or from cron, the
+// display it names may be gone.
 void choosePlatformForCommandLine();
 
 // A command run from cron has no desktop session, and Qt says so on stderr

@@ -7,6 +7,7 @@
 #include "core/kinds.h"
 #include "sheets/pdf_output.h"
 #include "sheets/seed_source.h"
+#include "sheet_layout/set_list.h"
 #include "sheets/sheet_texts.h"
 
 #include <QDir>
@@ -43,6 +44,14 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
         kindBoxes_ << box;
         connect(box, &QCheckBox::toggled, this, &SheetsWindow::KindBoxClick);
     }
+    // Other sheets than those the drawn seed stands for: a new seed next time.
+    connect(CountBox, &QSpinBox::valueChanged, this, &SheetsWindow::OptionChange);
+    connect(SetsBox, &QSpinBox::valueChanged, this, &SheetsWindow::OptionChange);
+    connect(WholeBox, &QCheckBox::toggled, this, &SheetsWindow::OptionChange);
+    connect(PaperBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
+    connect(AnswersBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
+    // A seed typed over the drawn one is the teacher's own.
+    connect(SeedEdit, &QLineEdit::textEdited, this, [this] { drawnSeed_.clear(); });
     SeedEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), SeedEdit));
     connect(SaveButton, &QPushButton::clicked, this, &SheetsWindow::SaveButtonClick);
     connect(PrintButton, &QPushButton::clicked, this, &SheetsWindow::PrintButtonClick);
@@ -50,8 +59,23 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
     KindBoxClick();
 }
 
+void SheetsWindow::OptionChange()
+{
+    if (!drawnSeed_.isEmpty() && SeedEdit->text() == drawnSeed_)
+        SeedEdit->clear();
+    drawnSeed_.clear();
+}
+
+void SheetsWindow::warn(QProgressDialog &progress, const QString &message)
+{
+    progress.reset();
+    progress.hide();
+    QMessageBox::warning(this, text(sheetTexts::kTitle), message);
+}
+
 void SheetsWindow::KindBoxClick()
 {
+    OptionChange();
     const bool anyKind = std::any_of(kindBoxes_.cbegin(), kindBoxes_.cend(), [](const QCheckBox *box) { return box->isChecked(); });
     SaveButton->setEnabled(anyKind);
     PrintButton->setEnabled(anyKind);
@@ -79,7 +103,7 @@ void SheetsWindow::SaveButtonClick()
     QProgressDialog progress(text(sheetTexts::kWriting), QString(), 0, document.pageCount(), this);
     const QString failure = PdfOutput::write(document, path, progressIn(progress));
     if (!failure.isEmpty()) {
-        QMessageBox::warning(this, text(sheetTexts::kTitle), failure);
+        warn(progress, failure);
         return;
     }
     showDone(text(sheetTexts::kSaved) + QDir::toNativeSeparators(path), *options, document.pageCount());
@@ -109,7 +133,7 @@ void SheetsWindow::PrintButtonClick()
     }
     QProgressDialog progress(text(sheetTexts::kWriting), QString(), 0, document.pageCount(), this);
     if (!document.draw(printer, wanted, progressIn(progress))) {
-        QMessageBox::warning(this, text(sheetTexts::kTitle), text(sheetTexts::kPrintFailed));
+        warn(progress, text(sheetTexts::kPrintFailed));
         return;
     }
     showDone(text(sheetTexts::kPrinted), *options, document.pageCount());
@@ -128,10 +152,22 @@ std::optional<SheetOptions> SheetsWindow::chosenOptions()
     options.count = CountBox->value();
     options.wholeOnly = WholeBox->isChecked();
     options.sets = SetsBox->value();
+    // Some sets of the run again, such as one pupil's: empty for all.
+    if (!OnlySetsEdit->text().trimmed().isEmpty()) {
+        const auto chosen = readSetList(OnlySetsEdit->text().toStdString(), options.sets);
+        if (!chosen) {
+            QMessageBox::warning(this, text(sheetTexts::kTitle), text(sheetTexts::kBadSets).arg(options.sets));
+            OnlySetsEdit->setFocus();
+            return std::nullopt;
+        }
+        options.onlySets = *chosen;
+    }
     options.paper = kPapers[PaperBox->currentIndex()];
     options.answers = kOrders[AnswersBox->currentIndex()];
     if (SeedEdit->text().isEmpty()) {
         options.seed = seedFromClock();
+        drawnSeed_ = QString::number(options.seed);
+        SeedEdit->setText(drawnSeed_);
         return options;
     }
     bool ok = false;

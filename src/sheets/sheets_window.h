@@ -26,15 +26,23 @@ private slots:
     void SaveButtonClick();
     void PrintButtonClick();
     void KindBoxClick();
+    void OptionChange();
 
 private:
-    // The choices, with a new seed when none is given; nothing when the
-    // seed cannot be used, after telling the user.
+    // The choices, with a new seed from the clock when none is given, which
+    // then stands in the seed field; nothing when the seed cannot be used,
+    // after telling the user.
     std::optional<SheetOptions> chosenOptions();
+    // A failure, told once the progress dialog is gone: it would otherwise
+    // come up over the message and hold it.
+    void warn(QProgressDialog &progress, const QString &message);
     QString suggestedFileName(const SheetOptions &options) const;
     static SheetDocument::Progress progressIn(QProgressDialog &dialog);
     void showDone(const QString &what, const SheetOptions &options, int pages);
 
     QList<QCheckBox *> kindBoxes_;
     QString lastFolder_;
+    // The seed the window drew, as it stands in the seed field: kept for the
+    // saved PDF and the printed sheets alike, until an option changes.
+    QString drawnSeed_;
 };

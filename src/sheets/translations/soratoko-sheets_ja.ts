@@ -62,8 +62,8 @@
     </message>
     <message>
         <location filename="../command_line.cpp" line="54"/>
-        <source>The PDF file to write.</source>
-        <translation>書き出す PDF ファイル。</translation>
+        <source>The PDF file to write; - writes it to standard output.</source>
+        <translation>書き出す PDF ファイル。- なら標準出力に書きます。</translation>
     </message>
     <message>
         <location filename="../command_line.cpp" line="54"/>
@@ -132,6 +132,26 @@ Started without options, it opens a window.</source>
         <source>unknown order of answer sheets &quot;%1&quot;; the orders are pairs, end and none</source>
         <translation>答えの用紙の順序 "%1" はありません。順序は pairs、end、none です</translation>
     </message>
+    <message>
+        <location filename="../command_line.cpp" line="90"/>
+        <source>--%1 is given more than once; give it once</source>
+        <translation>--%1 が二回以上あります。一回だけにしてください</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="47"/>
+        <source>Only these sets of the run, as 3,7-9: the very sheets the whole run has for them.</source>
+        <translation>このセットだけを作ります。3,7-9 のように書きます。全部を作ったときと同じ用紙になります。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="49"/>
+        <source>LIST</source>
+        <translation>番号</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="162"/>
+        <source>--only-sets must name sets from 1 to %1, as 3,7-9, not &quot;%2&quot;</source>
+        <translation>--only-sets は 1〜%1 のセットを 3,7-9 のように指定してください。「%2」は使えません</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
@@ -155,6 +175,11 @@ Started without options, it opens a window.</source>
         <location filename="../pdf_output.cpp" line="40"/>
         <source>cannot write %1: the PDF could not be drawn</source>
         <translation>%1 に書けません: PDF を作れませんでした</translation>
+    </message>
+    <message>
+        <location filename="../pdf_output.cpp" line="24"/>
+        <source>standard output</source>
+        <translation>標準出力</translation>
     </message>
 </context>
 <context>
