@@ -76,6 +76,7 @@ private slots:
     void setsAskNoQuestionTwice_data();
     void setsAskNoQuestionTwice();
     void onlySetsAreThoseOfTheWholeRun();
+    void answerKeyCarriesTheOptions();
     void sameSeedAnywhere();
     void papers_data();
     void papers();
@@ -145,7 +146,7 @@ void SheetsCommandTest::everyRowIsAnExactConversion()
         const int pair = (index % 8) / 2;
         const QString where = QStringLiteral("set %1, pair %2").arg(set).arg(pair + 1);
         QCOMPARE(questions.footer, QStringLiteral("セット %1/%2 シード 4711").arg(set).arg(sets));
-        QCOMPARE(answers.footer, questions.footer);
+        QCOMPARE(answers.footer, "こたえ " + questions.footer);
         QVERIFY2(questions.hasNameBox && answers.hasNameBox, qPrintable(where));
         const int rows = pair < 3 ? 10 : count - 30;
         QCOMPARE(questions.rows.size(), rows);
@@ -224,7 +225,7 @@ void SheetsCommandTest::pageOrder()
     const QList<SheetPage> pages = readSheetPages(path("order.pdf"));
     QStringList seen;
     for (const SheetPage &page : pages) {
-        const QString set = page.footer.section(QLatin1Char(' '), 1, 1).section(QLatin1Char('/'), 0, 0);
+        const QString set = page.footer.section(QStringLiteral("セット "), 1).section(QLatin1Char('/'), 0, 0);
         const bool answerSheet = !page.rows.isEmpty() && parseAnswerRow(page.rows.first()).has_value();
         seen << set + (answerSheet ? "A" : "Q");
     }
@@ -332,6 +333,32 @@ void SheetsCommandTest::onlySetsAreThoseOfTheWholeRun()
             QCOMPARE(some[page].rows, expected.rows);
         }
     }
+}
+
+// The answer key says how to make its sheets again, and so does the PDF's
+// document information: a teacher with only the paper makes the same sheets.
+void SheetsCommandTest::answerKeyCarriesTheOptions()
+{
+    const QStringList run{"--kind", "m-km", "--kind", "percent", "--count", "12", "--sets", "2", "--seed", "31",
+                          "--whole", "--paper", "b5", "--answers", "end"};
+    QCOMPARE(runSheets(run + QStringList{"--output", path("key.pdf")}).exitCode, 0);
+    const QString options = "--kind m-km --kind percent --count 12 --sets 2 --seed 31 --whole --paper B5 --answers end";
+    const QList<SheetPage> pages = readSheetPages(path("key.pdf"));
+    QCOMPARE(pages.size(), 8);
+    for (int page = 0; page < pages.size(); ++page) {
+        const bool answers = page >= 4;
+        const int set = page % 4 / 2 + 1;
+        QCOMPARE(pages[page].footer, QStringLiteral("%1セット %2/2 シード 31").arg(answers ? "こたえ " : "").arg(set));
+        QCOMPARE(pages[page].options, answers ? options : QString());
+    }
+    QVERIFY(pdfInfo(path("key.pdf")).contains("Creator:         soratoko-sheets " + options + " --output " + path("key.pdf")));
+
+    // The options read off the paper make the very same sheets.
+    QCOMPARE(runSheets(options.split(' ') + QStringList{"--output", path("again.pdf")}).exitCode, 0);
+    QCOMPARE(pdfText(path("again.pdf")), pdfText(path("key.pdf")));
+    // Every kind is "all".
+    QCOMPARE(runSheets({"--kind", "all", "--seed", "2", "--output", path("all.pdf")}).exitCode, 0);
+    QCOMPARE(readSheetPages(path("all.pdf")).last().options, QString("--kind all --count 10 --sets 1 --seed 2"));
 }
 
 void SheetsCommandTest::sameSeedAnywhere()
@@ -506,7 +533,7 @@ void SheetsCommandTest::seedFromTheClockIsPrinted()
     QVERIFY2(seed.hasMatch(), qPrintable(run.out));
     const QList<SheetPage> pages = readSheetPages(path("clock.pdf"));
     QCOMPARE(pages.size(), 4);
-    QCOMPARE(pages.last().footer, "セット 2/2 シード " + seed.captured(1));
+    QCOMPARE(pages.last().footer, "こたえ セット 2/2 シード " + seed.captured(1));
 
     // The printed seed makes the same sheets again.
     QCOMPARE(runSheets({"--sets", "2", "--seed", seed.captured(1), "--output", path("again.pdf")}).exitCode, 0);
@@ -519,9 +546,6 @@ void SheetsCommandTest::outputsThatAreNoPlainFile()
 {
     const QStringList arguments{"--sets", "2", "--seed", "5"};
     QCOMPARE(runSheets(arguments + QStringList{"--output", path("plain.pdf")}).exitCode, 0);
-    QFile plain(path("plain.pdf"));
-    QVERIFY(plain.open(QIODevice::ReadOnly));
-    const QByteArray expected = plain.readAll();
 
     // "-" and /dev/stdout: the PDF on standard output, here a file of the test's.
     for (const QString &output : {QStringLiteral("-"), QStringLiteral("/dev/stdout")}) {
@@ -535,7 +559,7 @@ void SheetsCommandTest::outputsThatAreNoPlainFile()
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(process.readAllStandardError()), QString());
         QCOMPARE(pdfText(path("from-stdout.pdf")), pdfText(path("plain.pdf")));
-        QCOMPARE(QFileInfo(path("from-stdout.pdf")).size(), expected.size());
+        QCOMPARE(pdfPageCount(path("from-stdout.pdf")), 4);
     }
     QVERIFY(!QFileInfo::exists("-"));
 

@@ -188,7 +188,7 @@ void SheetsWindowTest::saveThroughTheDialog()
     for (int index = 0; index < pages.size(); ++index) {
         const bool answerSheet = index >= 6;
         const int set = index % 6 < 3 ? 1 : 2;
-        QCOMPARE(pages[index].footer, QStringLiteral("セット %1/2 シード 77").arg(set));
+        QCOMPARE(pages[index].footer, QStringLiteral("%1セット %2/2 シード 77").arg(answerSheet ? "こたえ " : "").arg(set));
         QCOMPARE(pages[index].rows.size(), index % 3 < 2 ? 10 : 5);
         for (const QString &row : pages[index].rows) {
             const auto conversion = answerSheet ? parseAnswerRow(row) : parseQuestionRow(row);
@@ -273,7 +273,8 @@ void SheetsWindowTest::printAllSheetsAsOneJob()
     const QList<SheetPage> pages = readSheetPages(jobs[0].sent);
     QCOMPARE(pages.size(), 12);
     for (int index = 0; index < pages.size(); ++index) {
-        QCOMPARE(pages[index].footer, QStringLiteral("セット %1/3 シード 2026").arg(index / 4 + 1));
+        QCOMPARE(pages[index].footer,
+                 QStringLiteral("%1セット %2/3 シード 2026").arg(index % 2 ? "こたえ " : "").arg(index / 4 + 1));
         QCOMPARE(pages[index].rows.size(), index % 4 < 2 ? 10 : 5);
         if (index % 2 == 0)
             continue;

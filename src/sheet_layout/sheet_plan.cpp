@@ -89,8 +89,28 @@ std::vector<SheetEntry> drawSet(const SheetOptions &options, int set)
     });
 }
 
-std::string footerText(const SheetOptions &options, int set)
+std::string footerText(const SheetOptions &options, int set, SheetKind kind)
 {
-    return "セット " + std::to_string(set + 1) + "/" + std::to_string(options.sets) + "\u3000シード " +
-           std::to_string(options.seed);
+    return std::string(kind == SheetKind::Answer ? "こたえ\u3000" : "") + "セット " + std::to_string(set + 1) + "/" +
+           std::to_string(options.sets) + "\u3000シード " + std::to_string(options.seed);
+}
+
+std::string optionsText(const SheetOptions &options)
+{
+    std::string text;
+    if (static_cast<int>(options.kinds.size()) == kQuestionKindCount) {
+        text = std::string("--kind ") + kAllKinds;
+    } else {
+        for (const int kind : options.kinds)
+            text += std::string(text.empty() ? "" : " ") + "--kind " + questionKind(kind).name;
+    }
+    text += " --count " + std::to_string(options.count) + " --sets " + std::to_string(options.sets) + " --seed " +
+            std::to_string(options.seed);
+    if (options.wholeOnly)
+        text += " --whole";
+    if (options.paper != Paper::A4)
+        text += options.paper == Paper::B5 ? " --paper B5" : " --paper Letter";
+    if (options.answers != AnswerOrder::Pairs)
+        text += options.answers == AnswerOrder::End ? " --answers end" : " --answers none";
+    return text;
 }

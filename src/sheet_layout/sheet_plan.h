@@ -27,5 +27,12 @@ std::vector<PlannedPage> planPages(const SheetOptions &options);
 // seed give the same sets in every version from 3.0 on, on every platform.
 std::vector<SheetEntry> drawSet(const SheetOptions &options, int set);
 
-// The footer line of a page of `set` (counted from 0), UTF-8.
-std::string footerText(const SheetOptions &options, int set);
+// The footer line of a page of `set` (counted from 0), UTF-8: the set and
+// the seed, and on an answer page "こたえ" before them.
+std::string footerText(const SheetOptions &options, int set, SheetKind kind);
+
+// The options as the maker's command line takes them, every one that shapes
+// the sheets ("--kind mm-cm --kind cm-m --count 10 --sets 30 --seed 4711"),
+// for the answer pages and the PDF's document information: given again,
+// they make the same sheets.
+std::string optionsText(const SheetOptions &options);

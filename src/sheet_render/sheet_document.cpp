@@ -24,6 +24,9 @@ constexpr double kLayoutDpi = 600;
 constexpr double kFooterFontPoints = 10;
 // The footer stands in the reserve below the rows.
 constexpr std::int32_t kFooterDrop = 50;
+// The options under it, still inside the reserve.
+constexpr double kOptionsFontPoints = 6;
+constexpr std::int32_t kOptionsDrop = 140;
 constexpr double kPrinterMarginMillimetres = 5;
 
 } // namespace
@@ -84,7 +87,13 @@ bool SheetDocument::draw(QPagedPaintDevice &device, const PageFilter &wanted, co
         drawSheet(canvas, page, buffer, planned.kind, options_.count, questionCounter);
 
         painter.setFont(sheetFont(kFooterFontPoints, kLayoutDpi));
-        canvas.textOut(page.M, page.U + kFooterDrop, footerText(options_, planned.set));
+        canvas.textOut(page.M, page.U + kFooterDrop, footerText(options_, planned.set, planned.kind));
+        // The answer key says how to make its sheets again, small enough for
+        // every kind on one line of the narrowest paper.
+        if (planned.kind == SheetKind::Answer) {
+            painter.setFont(sheetFont(kOptionsFontPoints, kLayoutDpi));
+            canvas.textOut(page.M, page.U + kOptionsDrop, optionsText(options_));
+        }
         if (progress)
             progress(number, total);
     }

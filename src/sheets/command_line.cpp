@@ -62,7 +62,10 @@ CommandLine::CommandLine()
 {
     parser_.setApplicationDescription(
         tr("Makes worksheets of unit conversions as one PDF: a different set of questions for every pupil, "
-           "with answer sheets.\nStarted without options, it opens a window."));
+           "with answer sheets.\nWithin a set no question comes twice while the kinds have others.\n"
+           "Each answer sheet says こたえ with the set and the seed, and under them the options as this command "
+           "takes them: given again, on any machine, they make the same sheets.\n"
+           "Started without options, it opens a window."));
     parser_.addOptions({kind_, count_, whole_, sets_, onlySets_, seed_, paper_, answers_, output_, listKinds_, help_, version_});
 }
 

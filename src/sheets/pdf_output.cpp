@@ -4,6 +4,7 @@
 
 #include "sheets/pdf_output.h"
 
+#include "sheet_layout/sheet_plan.h"
 #include "sheets/sheet_texts.h"
 
 #include <QDir>
@@ -67,8 +68,10 @@ QString PdfOutput::writeInto(QIODevice &device, const QString &shownPath, const 
         writer.setResolution(kPdfResolution);
         writer.setPageLayout(SheetDocument::pageLayout(document.options().paper));
         writer.setTitle(QString::fromUtf8(sheetTexts::kTitle));
+        // The whole command line that makes these sheets, seed and all.
         writer.setCreator(QCoreApplication::applicationName() + QLatin1Char(' ') +
-                          QCoreApplication::applicationVersion());
+                          QString::fromStdString(optionsText(document.options())) + QStringLiteral(" --output ") +
+                          shownPath);
         if (!document.draw(writer, {}, progress))
             return tr("cannot write %1: the PDF could not be drawn").arg(shownPath);
     }

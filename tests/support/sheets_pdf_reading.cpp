@@ -138,8 +138,10 @@ QList<SheetPage> readSheetPages(const QString &pdf)
                 continue;
             if (row == QStringLiteral("なまえ"))
                 page.hasNameBox = true;
-            else if (row.startsWith(QStringLiteral("セット ")))
+            else if (row.startsWith(QStringLiteral("セット ")) || row.startsWith(QStringLiteral("こたえ ")))
                 page.footer = row;
+            else if (row.startsWith(QStringLiteral("--kind ")))
+                page.options = row;
             else
                 page.rows << row;
         }
@@ -171,7 +173,9 @@ QList<PlacedPage> readPlacedPages(const QString &pdf)
         PlacedPage page;
         for (QList<Word> words : lines) {
             std::sort(words.begin(), words.end(), [](const Word &a, const Word &b) { return a.xMin < b.xMin; });
-            if (words.first().text == QStringLiteral("なまえ") || words.first().text == QStringLiteral("セット"))
+            // The name box, the footer and the answer key's options are no rows.
+            if (words.first().text == QStringLiteral("なまえ") || words.first().text == QStringLiteral("セット") ||
+                words.first().text == QStringLiteral("こたえ") || words.first().text == QStringLiteral("--kind"))
                 continue;
             PlacedRow row;
             QStringList texts;

@@ -50,6 +50,7 @@ struct SheetPage {
     bool hasNameBox = false;
     QStringList rows;
     QString footer;
+    QString options; // the answer page's line of options, "--kind …"
 };
 QList<SheetPage> readSheetPages(const QString &pdf);
 

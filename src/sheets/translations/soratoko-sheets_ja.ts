@@ -88,8 +88,12 @@
     <message>
         <location filename="../command_line.cpp" line="60"/>
         <source>Makes worksheets of unit conversions as one PDF: a different set of questions for every pupil, with answer sheets.
+Within a set no question comes twice while the kinds have others.
+Each answer sheet says こたえ with the set and the seed, and under them the options as this command takes them: given again, on any machine, they make the same sheets.
 Started without options, it opens a window.</source>
         <translation>単位の換算の問題用紙を一つの PDF に作ります。児童ごとにちがう問題のセットを、答えの用紙といっしょに作れます。
+一つのセットの中では、ほかの問題があるあいだ同じ問題を二度出しません。
+答えの用紙には「こたえ」とセットとシードが、その下にこのコマンドのオプションの形で指定が入ります。それをもう一度指定すると、どの機械でも同じ用紙ができます。
 オプションなしで起動するとウィンドウを開きます。</translation>
     </message>
     <message>
