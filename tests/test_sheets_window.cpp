@@ -74,6 +74,7 @@ private slots:
     void printAllSheetsAsOneJob();
     void drawnSeedServesSaveAndPrint();
     void failedSaveLeavesItsMessageFree();
+    void printFromTheCommandLine();
 
 private:
     // Saves through the file dialog under `target`; `next` handles the modal
@@ -371,6 +372,44 @@ void SheetsWindowTest::failedSaveLeavesItsMessageFree()
     QVERIFY2(message.contains("/proc/sheets.pdf"), qPrintable(message));
     QVERIFY(!progressShown);
     QVERIFY(boxOnTop);
+}
+
+// --print and --printer: the whole run as one job, on the default printer or
+// a named one, with the drill's message for a printer that is not there.
+void SheetsWindowTest::printFromTheCommandLine()
+{
+    const auto runSheets = [](const QStringList &arguments) {
+        QProcess command;
+        command.start(SORATOKO_SHEETS_PROGRAM, arguments);
+        command.waitForFinished(120000);
+        return std::make_pair(command.exitCode(), QString::fromUtf8(command.readAllStandardError()));
+    };
+    const QStringList run{"--count", "12", "--sets", "3", "--seed", "8"};
+    for (const QStringList &destination : {QStringList{"--print"}, QStringList{"--printer", "Staffroom"}}) {
+        QVERIFY(spooler_.reset());
+        QVERIFY(spooler_.addQueue("Staffroom"));
+        const auto [exitCode, errors] = runSheets(run + destination);
+        QCOMPARE(errors, QString());
+        QCOMPARE(exitCode, 0);
+        QVERIFY(spooler_.waitUntilPrinted());
+        const QList<PrintSpooler::Job> jobs = spooler_.printedJobs();
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(jobs[0].queue, destination.size() == 1 ? QString("PDF") : QString("Staffroom"));
+        QCOMPARE(jobs[0].title, QString("ソラトコ 問題用紙"));
+        const QList<SheetPage> pages = readSheetPages(jobs[0].sent);
+        QCOMPARE(pages.size(), 12);
+        for (int page = 0; page < pages.size(); ++page) {
+            QCOMPARE(pages[page].footer, QStringLiteral("%1セット %2/3 シード 8").arg(page % 2 ? "こたえ " : "").arg(page / 4 + 1));
+            QCOMPARE(pages[page].rows.size(), page % 4 < 2 ? 10 : 2);
+        }
+        QVERIFY(pdfInfo(jobs[0].sent).contains("soratoko-sheets --kind mm-cm --count 12 --sets 3 --seed 8 " + destination.join(' ')));
+    }
+
+    QVERIFY(spooler_.reset());
+    const auto [exitCode, errors] = runSheets(run + QStringList{"--printer", "Nowhere"});
+    QCOMPARE(exitCode, 1);
+    QCOMPARE(errors, QString("soratoko-sheets: 選択したプリンタは有効ではありません\n"));
+    QVERIFY(spooler_.printedJobs().isEmpty());
 }
 
 int main(int argc, char *argv[])

@@ -56,6 +56,8 @@ CommandLine::CommandLine()
                   "or none. Default: pairs."),
                tr("ORDER")),
       output_(QStringLiteral("output"), tr("The PDF file to write; - writes it to standard output."), tr("FILE.pdf")),
+      print_(QStringLiteral("print"), tr("Prints the whole run as one job on the default printer.")),
+      printer_(QStringLiteral("printer"), tr("Prints the whole run as one job on this printer."), tr("NAME")),
       listKinds_(QStringLiteral("list-kinds"), tr("Lists the kinds of question and exits.")),
       help_({QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help and exits.")),
       version_({QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the version and exits."))
@@ -66,7 +68,8 @@ CommandLine::CommandLine()
            "Each answer sheet says こたえ with the set and the seed, and under them the options as this command "
            "takes them: given again, on any machine, they make the same sheets.\n"
            "Started without options, it opens a window."));
-    parser_.addOptions({kind_, count_, whole_, sets_, onlySets_, seed_, paper_, answers_, output_, listKinds_, help_, version_});
+    parser_.addOptions({kind_, count_, whole_, sets_, onlySets_, seed_, paper_, answers_, output_, print_, printer_, listKinds_,
+                        help_, version_});
 }
 
 CommandLineRequest CommandLine::read(const QStringList &arguments)
@@ -94,7 +97,7 @@ CommandLineRequest CommandLine::read(const QStringList &arguments)
         return request;
     }
     // An option of one value given twice is a slip, not a wish for the last.
-    for (const QCommandLineOption *single : {&count_, &sets_, &onlySets_, &seed_, &paper_, &answers_, &output_}) {
+    for (const QCommandLineOption *single : {&count_, &sets_, &onlySets_, &seed_, &paper_, &answers_, &output_, &printer_}) {
         if (parser_.values(*single).size() > 1) {
             request.error = tr("--%1 is given more than once; give it once").arg(single->names().constFirst());
             return request;
@@ -103,7 +106,13 @@ CommandLineRequest CommandLine::read(const QStringList &arguments)
     if (!readKinds(request) || !readNumbers(request) || !readChoices(request))
         return request;
     request.output = parser_.value(output_);
-    if (request.output.isEmpty()) {
+    request.printer = parser_.value(printer_);
+    request.print = parser_.isSet(print_) || parser_.isSet(printer_);
+    if (parser_.isSet(printer_) && request.printer.isEmpty()) {
+        request.error = tr("--printer needs the name of a printer");
+        return request;
+    }
+    if (request.output.isEmpty() && !request.print) {
         request.error = tr("no output file: give --output FILE.pdf");
         return request;
     }

@@ -17,7 +17,9 @@ struct CommandLineRequest {
     Action action = Action::UsageError;
     SheetOptions options;
     bool seedGiven = false;
-    QString output;
+    QString output;  // empty when the sheets only go to a printer
+    bool print = false;
+    QString printer; // empty: the default printer
     QString error; // one line, for UsageError
 };
 
@@ -46,6 +48,8 @@ private:
     QCommandLineOption paper_;
     QCommandLineOption answers_;
     QCommandLineOption output_;
+    QCommandLineOption print_;
+    QCommandLineOption printer_;
     QCommandLineOption listKinds_;
     QCommandLineOption help_;
     QCommandLineOption version_;

@@ -24,7 +24,7 @@ QString PdfOutput::write(const SheetDocument &document, const QString &path, con
         const QString shown = tr("standard output");
         if (!standardOutput.open(stdout, QIODevice::WriteOnly))
             return tr("cannot write %1: %2").arg(shown, standardOutput.errorString());
-        return writeInto(standardOutput, shown, document, progress);
+        return writeInto(standardOutput, shown, document, progress, QStringLiteral("--output -"));
     }
 
     const QFileInfo target(path);
@@ -45,13 +45,14 @@ QString PdfOutput::write(const SheetDocument &document, const QString &path, con
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return tr("cannot write %1: %2").arg(shownPath, file.errorString());
-        return writeInto(file, shownPath, document, progress);
+        return writeInto(file, shownPath, document, progress, QStringLiteral("--output ") + shownPath);
     }
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return tr("cannot write %1: %2").arg(shownPath, file.errorString());
-    if (const QString failure = writeInto(file, shownPath, document, progress); !failure.isEmpty()) {
+    if (const QString failure = writeInto(file, shownPath, document, progress, QStringLiteral("--output ") + shownPath);
+        !failure.isEmpty()) {
         file.cancelWriting();
         return failure;
     }
@@ -61,7 +62,7 @@ QString PdfOutput::write(const SheetDocument &document, const QString &path, con
 }
 
 QString PdfOutput::writeInto(QIODevice &device, const QString &shownPath, const SheetDocument &document,
-                             const SheetDocument::Progress &progress)
+                             const SheetDocument::Progress &progress, const QString &destination)
 {
     {
         QPdfWriter writer(&device);
@@ -70,8 +71,7 @@ QString PdfOutput::writeInto(QIODevice &device, const QString &shownPath, const 
         writer.setTitle(QString::fromUtf8(sheetTexts::kTitle));
         // The whole command line that makes these sheets, seed and all.
         writer.setCreator(QCoreApplication::applicationName() + QLatin1Char(' ') +
-                          QString::fromStdString(optionsText(document.options())) + QStringLiteral(" --output ") +
-                          shownPath);
+                          QString::fromStdString(optionsText(document.options())) + QLatin1Char(' ') + destination);
         if (!document.draw(writer, {}, progress))
             return tr("cannot write %1: the PDF could not be drawn").arg(shownPath);
     }

@@ -22,7 +22,10 @@ public:
     static QString write(const SheetDocument &document, const QString &path,
                          const SheetDocument::Progress &progress = {});
 
-private:
+    // Every page into an open device, such as a buffer for a print job;
+    // shownPath names it in the message of a failure. The document
+    // information holds the command line that makes the sheets: the options,
+    // then `destination` ("--output FILE.pdf", "--print").
     static QString writeInto(QIODevice &device, const QString &shownPath, const SheetDocument &document,
-                             const SheetDocument::Progress &progress);
+                             const SheetDocument::Progress &progress, const QString &destination);
 };

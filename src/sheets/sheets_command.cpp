@@ -6,6 +6,7 @@
 
 #include "sheets/command_line.h"
 #include "core/kinds.h"
+#include "sheets/command_printing.h"
 #include "sheets/pdf_output.h"
 #include "sheets/seed_source.h"
 
@@ -86,10 +87,18 @@ int runCommandLine(const QStringList &arguments)
     if (!request.seedGiven)
         request.options.seed = seedFromClock();
     const SheetDocument document(request.options);
-    const QString failure = PdfOutput::write(document, request.output, progressOnTerminal(document.pageCount()));
-    if (!failure.isEmpty()) {
-        complain(failure);
-        return kExitOutputFailed;
+    if (!request.output.isEmpty()) {
+        const QString failure = PdfOutput::write(document, request.output, progressOnTerminal(document.pageCount()));
+        if (!failure.isEmpty()) {
+            complain(failure);
+            return kExitOutputFailed;
+        }
+    }
+    if (request.print) {
+        if (const QString failure = printRun(document, request.printer); !failure.isEmpty()) {
+            complain(failure);
+            return kExitOutputFailed;
+        }
     }
     // Only a seed that made sheets is worth writing down.
     if (!request.seedGiven)

@@ -8,8 +8,8 @@
 
 #include "core/program_error.h"
 #include "core/program_texts.h"
-#include "plugins/print/cups_destination.h"
-#include "plugins/print/cups_job_options.h"
+#include "cups_printing/cups_destination.h"
+#include "cups_printing/cups_job_options.h"
 #include "sheet_render/sheet_pdf.h"
 
 #include <QPrinter>
@@ -27,7 +27,8 @@ public:
         const QByteArray pdf = sheetPdf(printer.pageLayout(), printer.resolution(), draw);
         if (pdf.isEmpty())
             throw ProgramError(texts::kPrinterNotValid);
-        destination_->submit(pdf, cupsJobOptions(printer));
+        // As on Windows, what the printer makes of the job is not looked at.
+        static_cast<void>(destination_->submit(pdf, cupsJobOptions(printer)));
     }
 
     void forgetPrinter() override { destination_.reset(); }

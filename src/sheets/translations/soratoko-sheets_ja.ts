@@ -156,6 +156,21 @@ Started without options, it opens a window.</source>
         <source>--only-sets must name sets from 1 to %1, as 3,7-9, not &quot;%2&quot;</source>
         <translation>--only-sets は 1〜%1 のセットを 3,7-9 のように指定してください。「%2」は使えません</translation>
     </message>
+    <message>
+        <location filename="../command_line.cpp" line="60"/>
+        <source>Prints the whole run as one job on the default printer.</source>
+        <translation>全部の用紙を一つの印刷ジョブとして、いつものプリンタで印刷します。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="61"/>
+        <source>Prints the whole run as one job on this printer.</source>
+        <translation>全部の用紙を一つの印刷ジョブとして、このプリンタで印刷します。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="118"/>
+        <source>--printer needs the name of a printer</source>
+        <translation>--printer にはプリンタの名前を指定してください</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plugins/print/cups_destination.h"
+#include "cups_printing/cups_destination.h"
 
 #include <cups/cups.h>
 #include <vector>
@@ -33,7 +33,8 @@ QByteArray queueName(const QString &printerName)
 std::unique_ptr<CupsDestination> CupsDestination::find(const QString &printerName)
 {
     auto details = std::make_unique<Details>();
-    details->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queueName(printerName).constData(), nullptr);
+    const QByteArray queue = queueName(printerName);
+    details->dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.isEmpty() ? nullptr : queue.constData(), nullptr);
     if (!details->dest)
         return nullptr;
     details->info = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, details->dest);
@@ -46,7 +47,7 @@ CupsDestination::CupsDestination(std::unique_ptr<Details> details) : details_(st
 
 CupsDestination::~CupsDestination() = default;
 
-void CupsDestination::submit(const QByteArray &pdf, const CupsJobOptions &options)
+bool CupsDestination::submit(const QByteArray &pdf, const CupsJobOptions &options, const QByteArray &title)
 {
     std::vector<cups_option_t> cupsOptions;
     for (const auto &[name, value] : options)
@@ -56,15 +57,16 @@ void CupsDestination::submit(const QByteArray &pdf, const CupsJobOptions &option
     cups_dest_t *dest = details_->dest;
     cups_dinfo_t *info = details_->info;
     int jobId = 0;
-    cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest, info, &jobId, "", optionCount, cupsOptions.data());
+    cupsCreateDestJob(CUPS_HTTP_DEFAULT, dest, info, &jobId, title.constData(), optionCount, cupsOptions.data());
     if (jobId <= 0)
-        return;
+        return false;
     if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, dest, info, jobId, nullptr, CUPS_FORMAT_PDF, 0, nullptr, 1)
         != HTTP_STATUS_CONTINUE) {
         // Without its document the job would wait in the queue until CUPS gave up on it.
         cupsCancelJob2(CUPS_HTTP_DEFAULT, dest->name, jobId, 0);
-        return;
+        return false;
     }
-    cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size()));
-    cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest, info);
+    const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) ==
+                         HTTP_STATUS_CONTINUE;
+    return cupsFinishDestDocument(CUPS_HTTP_DEFAULT, dest, info) == IPP_STATUS_OK && written;
 }

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "plugins/print/cups_job_options.h"
+#include "cups_printing/cups_job_options.h"
 
 #include <QPrintEngine>
 #include <QPrinter>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "plugins/print/cups_job_options.h"
+#include "cups_printing/cups_job_options.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,15 +15,17 @@
 // uses, asks for the printer's whole description again for every job.
 class CupsDestination {
 public:
-    // Null when CUPS cannot describe the printer.
+    // Null when CUPS cannot describe the printer; an empty name is the
+    // default printer.
     static std::unique_ptr<CupsDestination> find(const QString &printerName);
     ~CupsDestination();
     CupsDestination(const CupsDestination &) = delete;
     CupsDestination &operator=(const CupsDestination &) = delete;
 
-    // One job with one PDF document and an empty name. What CUPS answers is
-    // not looked at, except that a job left without its document is cancelled.
-    void submit(const QByteArray &pdf, const CupsJobOptions &options);
+    // One job with one PDF document, named `title`. False when CUPS did not
+    // take the job and its document; a job left without its document is
+    // cancelled.
+    bool submit(const QByteArray &pdf, const CupsJobOptions &options, const QByteArray &title = {});
 
 private:
     struct Details;

@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "sheet_render/sheet_document.h"
+
+#include <QString>
+
+// The command line's --print and --printer: the whole run as one job, sent
+// to CUPS as a PDF, to the named printer or, when the name is empty, to the
+// default one. Empty when CUPS took the job; otherwise the printer message
+// the drill and the maker's window give.
+QString printRun(const SheetDocument &document, const QString &printerName);
