@@ -23,6 +23,7 @@
 #include <QProgressDialog>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -33,7 +34,7 @@
 namespace {
 
 const QStringList kTabOrder{"KindBox0", "KindBox1", "KindBox2", "KindBox3", "KindBox4", "KindBox5",
-                            "KindBox6", "KindBox7", "KindBox8", "KindBox9", "KindBox10", "CountBox",
+                            "KindBox6", "KindBox7", "KindBox8", "KindBox9", "KindBox10", "AllKindsBox", "CountBox",
                             "WholeBox", "SetsBox",  "OnlySetsEdit", "SeedEdit", "PaperBox", "AnswersBox", "SaveButton",
                             "PrintButton"};
 
@@ -75,6 +76,7 @@ private slots:
     void drawnSeedServesSaveAndPrint();
     void failedSaveLeavesItsMessageFree();
     void printFromTheCommandLine();
+    void allKindsAndTheLastChoices();
 
 private:
     // Saves through the file dialog under `target`; `next` handles the modal
@@ -95,6 +97,8 @@ void SheetsWindowTest::initTestCase()
 
 void SheetsWindowTest::init()
 {
+    // Each case starts from the window's own defaults, not from the last one's choices.
+    QSettings().clear();
     folder_ = std::make_unique<QTemporaryDir>();
     window_ = std::make_unique<SheetsWindow>();
     window_->show();
@@ -147,6 +151,7 @@ void SheetsWindowTest::saveThroughTheDialog()
     for (int kind = 4; kind <= 10; ++kind)
         tabTo(QStringLiteral("KindBox%1").arg(kind));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    tabTo("AllKindsBox");
     tabTo("CountBox");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "25");
@@ -410,6 +415,43 @@ void SheetsWindowTest::printFromTheCommandLine()
     QCOMPARE(exitCode, 1);
     QCOMPARE(errors, QString("soratoko-sheets: 選択したプリンタは有効ではありません\n"));
     QVERIFY(spooler_.printedJobs().isEmpty());
+}
+
+// 全部 ticks every kind and shows when every kind is ticked; the choices come
+// back the next time the window opens.
+void SheetsWindowTest::allKindsAndTheLastChoices()
+{
+    auto *all = window_->findChild<QCheckBox *>("AllKindsBox");
+    QVERIFY(!all->isChecked());
+    all->setFocus();
+    QTest::keyClick(all, Qt::Key_Space);
+    for (int kind = 0; kind <= 10; ++kind)
+        QVERIFY(window_->findChild<QCheckBox *>(QStringLiteral("KindBox%1").arg(kind))->isChecked());
+    window_->findChild<QCheckBox *>("KindBox4")->click();
+    QVERIFY(!all->isChecked());
+    window_->findChild<QCheckBox *>("KindBox4")->click();
+    QVERIFY(all->isChecked());
+    QTest::keyClick(all, Qt::Key_Space);
+    for (int kind = 0; kind <= 10; ++kind)
+        QVERIFY(!window_->findChild<QCheckBox *>(QStringLiteral("KindBox%1").arg(kind))->isChecked());
+
+    window_->findChild<QCheckBox *>("KindBox3")->click();
+    window_->findChild<QCheckBox *>("KindBox9")->click();
+    window_->findChild<QSpinBox *>("CountBox")->setValue(35);
+    window_->findChild<QCheckBox *>("WholeBox")->setChecked(true);
+    window_->findChild<QSpinBox *>("SetsBox")->setValue(28);
+    window_->findChild<QComboBox *>("PaperBox")->setCurrentIndex(1);
+    window_->findChild<QComboBox *>("AnswersBox")->setCurrentIndex(2);
+    window_->close();
+    window_ = std::make_unique<SheetsWindow>();
+    for (int kind = 0; kind <= 10; ++kind)
+        QCOMPARE(window_->findChild<QCheckBox *>(QStringLiteral("KindBox%1").arg(kind))->isChecked(), kind == 3 || kind == 9);
+    QCOMPARE(window_->findChild<QSpinBox *>("CountBox")->value(), 35);
+    QVERIFY(window_->findChild<QCheckBox *>("WholeBox")->isChecked());
+    QCOMPARE(window_->findChild<QSpinBox *>("SetsBox")->value(), 28);
+    QCOMPARE(window_->findChild<QComboBox *>("PaperBox")->currentIndex(), 1);
+    QCOMPARE(window_->findChild<QComboBox *>("AnswersBox")->currentIndex(), 2);
+    QCOMPARE(window_->findChild<QLineEdit *>("SeedEdit")->text(), QString());
 }
 
 int main(int argc, char *argv[])

@@ -10,6 +10,7 @@
 #include "sheet_layout/set_list.h"
 #include "sheets/sheet_texts.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -18,6 +19,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QRegularExpressionValidator>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include <limits>
@@ -55,8 +57,67 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
     SeedEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), SeedEdit));
     connect(SaveButton, &QPushButton::clicked, this, &SheetsWindow::SaveButtonClick);
     connect(PrintButton, &QPushButton::clicked, this, &SheetsWindow::PrintButtonClick);
+    connect(AllKindsBox, &QCheckBox::clicked, this, &SheetsWindow::AllKindsBoxClick);
     lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    restoreSettings();
     KindBoxClick();
+}
+
+void SheetsWindow::AllKindsBoxClick(bool checked)
+{
+    for (QCheckBox *box : std::as_const(kindBoxes_))
+        box->setChecked(checked);
+}
+
+void SheetsWindow::closeEvent(QCloseEvent *event)
+{
+    rememberSettings();
+    QWidget::closeEvent(event);
+}
+
+namespace {
+const QString kKindsKey = QStringLiteral("kinds");
+const QString kCountKey = QStringLiteral("count");
+const QString kWholeKey = QStringLiteral("whole");
+const QString kSetsKey = QStringLiteral("sets");
+const QString kPaperKey = QStringLiteral("paper");
+const QString kAnswersKey = QStringLiteral("answers");
+const QString kFolderKey = QStringLiteral("folder");
+} // namespace
+
+void SheetsWindow::restoreSettings()
+{
+    const QSettings settings;
+    if (settings.contains(kKindsKey)) {
+        const QStringList kinds = settings.value(kKindsKey).toStringList();
+        for (int kind = 0; kind < kindBoxes_.size(); ++kind)
+            kindBoxes_[kind]->setChecked(kinds.contains(QString::fromLatin1(questionKind(kind).name)));
+    }
+    CountBox->setValue(settings.value(kCountKey, CountBox->value()).toInt());
+    WholeBox->setChecked(settings.value(kWholeKey, WholeBox->isChecked()).toBool());
+    SetsBox->setValue(settings.value(kSetsKey, SetsBox->value()).toInt());
+    const int paper = settings.value(kPaperKey, PaperBox->currentIndex()).toInt();
+    PaperBox->setCurrentIndex(paper >= 0 && paper < PaperBox->count() ? paper : 0);
+    const int answers = settings.value(kAnswersKey, AnswersBox->currentIndex()).toInt();
+    AnswersBox->setCurrentIndex(answers >= 0 && answers < AnswersBox->count() ? answers : 0);
+    lastFolder_ = settings.value(kFolderKey, lastFolder_).toString();
+}
+
+void SheetsWindow::rememberSettings() const
+{
+    QSettings settings;
+    QStringList kinds;
+    for (int kind = 0; kind < kindBoxes_.size(); ++kind) {
+        if (kindBoxes_[kind]->isChecked())
+            kinds << QString::fromLatin1(questionKind(kind).name);
+    }
+    settings.setValue(kKindsKey, kinds);
+    settings.setValue(kCountKey, CountBox->value());
+    settings.setValue(kWholeKey, WholeBox->isChecked());
+    settings.setValue(kSetsKey, SetsBox->value());
+    settings.setValue(kPaperKey, PaperBox->currentIndex());
+    settings.setValue(kAnswersKey, AnswersBox->currentIndex());
+    settings.setValue(kFolderKey, lastFolder_);
 }
 
 void SheetsWindow::OptionChange()
@@ -77,6 +138,8 @@ void SheetsWindow::KindBoxClick()
 {
     OptionChange();
     const bool anyKind = std::any_of(kindBoxes_.cbegin(), kindBoxes_.cend(), [](const QCheckBox *box) { return box->isChecked(); });
+    AllKindsBox->setChecked(
+        std::all_of(kindBoxes_.cbegin(), kindBoxes_.cend(), [](const QCheckBox *box) { return box->isChecked(); }));
     SaveButton->setEnabled(anyKind);
     PrintButton->setEnabled(anyKind);
     if (!anyKind)
@@ -168,6 +231,7 @@ std::optional<SheetOptions> SheetsWindow::chosenOptions()
         options.seed = seedFromClock();
         drawnSeed_ = QString::number(options.seed);
         SeedEdit->setText(drawnSeed_);
+        rememberSettings();
         return options;
     }
     bool ok = false;
@@ -178,6 +242,7 @@ std::optional<SheetOptions> SheetsWindow::chosenOptions()
         return std::nullopt;
     }
     options.seed = static_cast<std::uint32_t>(seed);
+    rememberSettings();
     return options;
 }
 

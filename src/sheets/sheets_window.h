@@ -26,9 +26,16 @@ private slots:
     void SaveButtonClick();
     void PrintButtonClick();
     void KindBoxClick();
+    void AllKindsBoxClick(bool checked);
     void OptionChange();
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
 private:
+    // The choices the teacher made last time (QSettings), and keeping them.
+    void restoreSettings();
+    void rememberSettings() const;
     // The choices, with a new seed from the clock when none is given, which
     // then stands in the seed field; nothing when the seed cannot be used,
     // after telling the user.
