@@ -112,6 +112,7 @@ expected="./usr/bin/soratoko
 ./usr/share/doc/soratoko/copyright
 ./usr/share/icons/hicolor/128x128/apps/soratoko.png
 ./usr/share/icons/hicolor/32x32/apps/soratoko.png
+./usr/share/man/ja/man1/soratoko-sheets.1.gz
 ./usr/share/man/man1/soratoko-sheets.1.gz
 ./usr/share/man/man1/soratoko.1.gz
 ./usr/share/metainfo/jp.soratoko.Soratoko.metainfo.xml
@@ -147,10 +148,13 @@ for element in '<launchable type="desktop-id">soratoko.desktop</launchable>' \
   '<project_license>GPL-3.0-or-later AND CC0-1.0</project_license>' '<content_rating type="oars-1.1"'; do
   grep -qF "$element" "$metainfo" || fail "metainfo lacks $element"
 done
-for page in "$root"/usr/share/man/man*/*; do
+for page in "$root"/usr/share/man/man*/* "$root"/usr/share/man/ja/man*/*; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || fail "manual page $(basename "$page"): $warnings"
 done
+# man -L ja finds the Japanese page of the maker.
+japanese=$(MANPATH="$root/usr/share/man" man -L ja -w soratoko-sheets)
+[ "$japanese" = "$root/usr/share/man/ja/man1/soratoko-sheets.1.gz" ] || fail "man -L ja soratoko-sheets finds $japanese"
 
 # The maintainer and the home page, set once, read the same everywhere.
 doc=$root/usr/share/doc/soratoko
