@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 struct Run {
@@ -77,6 +79,7 @@ private slots:
     void setsAskNoQuestionTwice();
     void onlySetsAreThoseOfTheWholeRun();
     void answerKeyCarriesTheOptions();
+    void worksheetLayout();
     void sameSeedAnywhere();
     void papers_data();
     void papers();
@@ -359,6 +362,53 @@ void SheetsCommandTest::answerKeyCarriesTheOptions()
     // Every kind is "all".
     QCOMPARE(runSheets({"--kind", "all", "--seed", "2", "--output", path("all.pdf")}).exitCode, 0);
     QCOMPARE(readSheetPages(path("all.pdf")).last().options, QString("--kind all --count 10 --sets 1 --seed 2"));
+}
+
+// The worksheet layout: 24 numbered questions a page, a set over several
+// pages numbered "k / n", every answer right, the same questions as the
+// drill's layout gives for the same options and seed.
+void SheetsCommandTest::worksheetLayout()
+{
+    const QStringList run{"--kind", "all", "--count", "50", "--sets", "2", "--seed", "12", "--answers", "end"};
+    QCOMPARE(runSheets(run + QStringList{"--layout", "worksheet", "--output", path("worksheet.pdf")}).exitCode, 0);
+    QCOMPARE(runSheets(run + QStringList{"--output", path("drill.pdf")}).exitCode, 0);
+    QCOMPARE(pdfPageCount(path("worksheet.pdf")), 12);
+    QStringList pages = pdfText(path("worksheet.pdf")).split('\f');
+    pages.removeLast();
+    static const QRegularExpression entry(QStringLiteral("\\(\\s*(\\d+)\\) +(\\S+) += +(\\S+) +(\\S+)"));
+    QStringList worksheetAnswers;
+    for (int page = 0; page < pages.size(); ++page) {
+        const bool answers = page >= 6;
+        QVERIFY2(pages[page].contains(answers ? "単位の換算　こたえ" : "単位の換算"), qPrintable(pages[page]));
+        QVERIFY(pages[page].contains(QStringLiteral("%1 / 3").arg(page % 3 + 1)));
+        for (const QString &field : {"組", "番", "名前", "月", "日", "点"})
+            QVERIFY2(pages[page].contains(field), qPrintable(field));
+        if (!answers)
+            continue;
+        QList<QRegularExpressionMatch> found;
+        for (const QString &line : pages[page].split('\n')) {
+            for (const QRegularExpressionMatch &match : entry.globalMatch(line))
+                found << match;
+        }
+        // Numbered on from page to page, read column by column.
+        std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.captured(1).toInt() < b.captured(1).toInt(); });
+        QCOMPARE(found.size(), page % 3 < 2 ? 24 : 2);
+        for (int index = 0; index < found.size(); ++index) {
+            QCOMPARE(found[index].captured(1).toInt(), page % 3 * 24 + index + 1);
+            const QString row = found[index].captured(2) + " = " + found[index].captured(3) + " " + found[index].captured(4);
+            const auto conversion = parseAnswerRow(row);
+            QVERIFY2(conversion && kindOfUnits(*conversion) && isExactConversion(*conversion, *kindOfUnits(*conversion)),
+                     qPrintable(row));
+            worksheetAnswers << row;
+        }
+    }
+    // The same questions, in the same order, as the drill's layout.
+    QStringList drillAnswers;
+    for (const SheetPage &page : readSheetPages(path("drill.pdf"))) {
+        if (page.footer.startsWith("こたえ"))
+            drillAnswers += page.rows;
+    }
+    QCOMPARE(worksheetAnswers, drillAnswers);
 }
 
 void SheetsCommandTest::sameSeedAnywhere()

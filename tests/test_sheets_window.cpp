@@ -35,7 +35,7 @@ namespace {
 
 const QStringList kTabOrder{"KindBox0", "KindBox1", "KindBox2", "KindBox3", "KindBox4", "KindBox5",
                             "KindBox6", "KindBox7", "KindBox8", "KindBox9", "KindBox10", "AllKindsBox", "CountBox",
-                            "WholeBox", "SetsBox",  "OnlySetsEdit", "SeedEdit", "PaperBox", "AnswersBox", "SaveButton",
+                            "WholeBox", "SetsBox",  "OnlySetsEdit", "SeedEdit", "PaperBox", "AnswersBox", "LayoutBox", "SaveButton",
                             "PrintButton"};
 
 // Runs `handle` on the next modal widget to open, from inside its event loop.
@@ -167,6 +167,7 @@ void SheetsWindowTest::saveThroughTheDialog()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // B5
     tabTo("AnswersBox");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // all answer sheets at the end
+    tabTo("LayoutBox");
     tabTo("SaveButton");
 
     const QString target = folder_->filePath("クラス.pdf");

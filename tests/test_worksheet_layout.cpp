@@ -4,10 +4,12 @@
 
 #include "core/drill_state.h"
 #include "core/quiz_session.h"
+#include "sheet_layout/class_worksheet.h"
 #include "sheet_layout/page_geometry.h"
 #include "sheet_layout/print_run.h"
 #include "sheet_layout/worksheet_layout.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 
@@ -81,6 +83,8 @@ private slots:
     void printRunPairsForTheTotal_data();
     void printRunPairsForTheTotal();
     void printRunStopsAtASheetThatFails();
+    void worksheetPagePlaces_data();
+    void worksheetPagePlaces();
 };
 
 void WorksheetLayoutTest::printRunPairsForTheTotal_data()
@@ -254,6 +258,61 @@ void WorksheetLayoutTest::rowTexts()
         std::int32_t counter = 1;
         drawSheet(canvas, page, buffer, kind, 1, counter);
         QCOMPARE(canvas.calls.last(), QStringLiteral("text 200 100 [%1]").arg(expected));
+    }
+}
+
+// The worksheet layout on A4 at 600 pixels an inch: the title line, the
+// four boxes, and each question numbered in its column and row.
+void WorksheetLayoutTest::worksheetPagePlaces_data()
+{
+    QTest::addColumn<int>("kind"); // 0 questions, 1 answers
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("a full first page of three") << 0 << 24 << 0 << 3;
+    QTest::newRow("the last page, half full") << 0 << 7 << 2 << 3;
+    QTest::newRow("a set on one page: no page number") << 0 << 20 << 0 << 1;
+    QTest::newRow("answers") << 1 << 24 << 1 << 2;
+}
+
+void WorksheetLayoutTest::worksheetPagePlaces()
+{
+    QFETCH(int, kind);
+    QFETCH(int, entries);
+    QFETCH(int, page);
+    QFETCH(int, pages);
+    const PageGeometry geometry = PageGeometry::ofPrintableArea(4961, 7016);
+    std::vector<SheetEntry> questions;
+    for (int index = 0; index < entries; ++index)
+        questions.push_back({" q" + std::to_string(index), "u", " a" + std::to_string(index)});
+    const SheetKind sheet = kind == 0 ? SheetKind::Question : SheetKind::Answer;
+    RecordingCanvas canvas;
+    drawWorksheetPage(canvas, geometry, questions, {sheet, page, pages, page * kWorksheetQuestionsPerPage + 1});
+
+    const std::int32_t unit = (7016 - 200) / 30; // a thirtieth of the usable height
+    QCOMPARE(unit, 227);
+    const QString title = sheet == SheetKind::Answer ? QStringLiteral("単位の換算\u3000こたえ") : QStringLiteral("単位の換算");
+    QVERIFY(canvas.calls.contains(QStringLiteral("text 200 %1 [%2]").arg(unit).arg(title)));
+    const bool numbered = canvas.calls.filter(QStringLiteral(" / %1]").arg(pages)).size() == 1;
+    QCOMPARE(numbered, pages > 1);
+    // Four boxes: 組・番, 名前, the date, the score, each of five points.
+    QCOMPARE(canvas.calls.filter(QStringLiteral("move ")).size(), 4);
+    QVERIFY(canvas.calls.contains(QStringLiteral("move 200 %1").arg(3 * unit)));
+    QVERIFY(canvas.calls.contains(QStringLiteral("line 4761 %1").arg(5 * unit)));
+    QVERIFY(canvas.calls.filter(QStringLiteral("[名前]")).size() == 1);
+
+    // Every question in its place, numbered on from the page before.
+    const QStringList rows = canvas.calls.filter(QRegularExpression(QStringLiteral("\\[\\(\\s*\\d+\\) ")));
+    QCOMPARE(rows.size(), entries);
+    for (int index = 0; index < entries; ++index) {
+        const int number = page * kWorksheetQuestionsPerPage + index + 1;
+        const int x = index < 12 ? 200 : 4961 / 2 + 100;
+        const int y = 7 * unit + index % 12 * 2 * unit;
+        const QString numberText = number < 10 ? QStringLiteral("( %1)").arg(number) : QStringLiteral("(%1)").arg(number);
+        const QString text = sheet == SheetKind::Question
+                                 ? QStringLiteral(" q%1 = \u3000\u3000\u3000\u3000u").arg(index)
+                                 : QStringLiteral(" q%1 =  a%1 u").arg(index);
+        QCOMPARE(rows[index], QStringLiteral("text %1 %2 [%3 %4]").arg(x).arg(y).arg(numberText, text));
     }
 }
 

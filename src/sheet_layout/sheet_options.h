@@ -13,6 +13,10 @@ enum class Paper { A4, B5, Letter };
 // sheets, or nowhere.
 enum class AnswerOrder { Pairs, End, None };
 
+// How a page looks: as the drill's print button draws a sheet (ten rows and
+// a name box), or as a worksheet for a lesson (class_worksheet.h).
+enum class SheetLayout { Drill, Worksheet };
+
 inline constexpr int kMaxQuestionCount = 100;
 inline constexpr int kMaxSetCount = 100;
 
@@ -26,6 +30,7 @@ struct SheetOptions {
     std::uint32_t seed = 0;
     Paper paper = Paper::A4;
     AnswerOrder answers = AnswerOrder::Pairs;
+    SheetLayout layout = SheetLayout::Drill;
     // Only these sets of the run, counted from 0, ascending; all when empty.
     // Each is the very set the whole run has.
     std::vector<int> onlySets;

@@ -7,6 +7,7 @@
 #include "core/kinds.h"
 #include "core/question_draw.h"
 #include "core/seeded_random.h"
+#include "sheet_layout/class_worksheet.h"
 #include "sheet_layout/sheet_questions.h"
 
 #include <cstdint>
@@ -27,7 +28,7 @@ std::int64_t questionPool(int kind, bool wholeOnly)
 
 int pairsPerSet(const SheetOptions &options)
 {
-    return (options.count + kRowsPerSheet - 1) / kRowsPerSheet;
+    return (options.count + questionsPerPage(options) - 1) / questionsPerPage(options);
 }
 
 void addSheets(std::vector<PlannedPage> &pages, const SheetOptions &options, int set, SheetKind kind)
@@ -37,6 +38,16 @@ void addSheets(std::vector<PlannedPage> &pages, const SheetOptions &options, int
 }
 
 } // namespace
+
+int questionsPerPage(const SheetOptions &options)
+{
+    return options.layout == SheetLayout::Worksheet ? kWorksheetQuestionsPerPage : kRowsPerSheet;
+}
+
+int pagesPerSet(const SheetOptions &options)
+{
+    return pairsPerSet(options);
+}
 
 std::vector<PlannedPage> planPages(const SheetOptions &options)
 {
@@ -112,5 +123,7 @@ std::string optionsText(const SheetOptions &options)
         text += options.paper == Paper::B5 ? " --paper B5" : " --paper Letter";
     if (options.answers != AnswerOrder::Pairs)
         text += options.answers == AnswerOrder::End ? " --answers end" : " --answers none";
+    if (options.layout == SheetLayout::Worksheet)
+        text += " --layout worksheet";
     return text;
 }

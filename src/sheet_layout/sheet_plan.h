@@ -10,13 +10,18 @@
 #include <string>
 #include <vector>
 
-// One page of a job: the question or answer sheet of one ten-question pair
-// of one set, both counted from 0.
+// One page of a job: the question or answer sheet of one page's worth of
+// questions (ten in the drill's layout) of one set, both counted from 0.
 struct PlannedPage {
     int set;
     int pair;
     SheetKind kind;
 };
+
+// The questions a page holds in the options' layout, and the question
+// pages (as many answer pages) a set takes.
+int questionsPerPage(const SheetOptions &options);
+int pagesPerSet(const SheetOptions &options);
 
 // Every page of the job in the order of the answer option.
 std::vector<PlannedPage> planPages(const SheetOptions &options);

@@ -4,6 +4,7 @@
 
 #include "sheet_render/sheet_document.h"
 
+#include "sheet_layout/class_worksheet.h"
 #include "sheet_layout/page_geometry.h"
 #include "sheet_render/painter_canvas.h"
 
@@ -78,13 +79,21 @@ bool SheetDocument::draw(QPagedPaintDevice &device, const PageFilter &wanted, co
         painter.setPen(sheetPen());
         painter.setFont(sheetFont(kSheetFontPoints, kLayoutDpi));
 
-        SheetBuffer buffer;
-        const auto first = static_cast<std::size_t>(planned.pair) * buffer.size();
-        const std::size_t rows = std::min(buffer.size(), questions.size() - first);
-        std::copy_n(questions.begin() + static_cast<std::ptrdiff_t>(first), rows, buffer.begin());
-        std::int32_t questionCounter = static_cast<std::int32_t>(first) + 1;
         PainterCanvas canvas(painter);
-        drawSheet(canvas, page, buffer, planned.kind, options_.count, questionCounter);
+        const auto perPage = static_cast<std::size_t>(questionsPerPage(options_));
+        const auto first = static_cast<std::size_t>(planned.pair) * perPage;
+        const std::size_t rows = std::min(perPage, questions.size() - first);
+        if (options_.layout == SheetLayout::Worksheet) {
+            const std::vector<SheetEntry> entries(questions.begin() + static_cast<std::ptrdiff_t>(first),
+                                                  questions.begin() + static_cast<std::ptrdiff_t>(first + rows));
+            drawWorksheetPage(canvas, page, entries,
+                              {planned.kind, planned.pair, pagesPerSet(options_), static_cast<int>(first) + 1});
+        } else {
+            SheetBuffer buffer;
+            std::copy_n(questions.begin() + static_cast<std::ptrdiff_t>(first), rows, buffer.begin());
+            std::int32_t questionCounter = static_cast<std::int32_t>(first) + 1;
+            drawSheet(canvas, page, buffer, planned.kind, options_.count, questionCounter);
+        }
 
         painter.setFont(sheetFont(kFooterFontPoints, kLayoutDpi));
         canvas.textOut(page.M, page.U + kFooterDrop, footerText(options_, planned.set, planned.kind));

@@ -51,6 +51,11 @@ CommandLine::CommandLine()
                "Default: a new seed from the clock, which is printed."),
             tr("N")),
       paper_(QStringLiteral("paper"), tr("Paper: A4, B5 or Letter. Default: A4."), tr("PAPER")),
+      layout_(QStringLiteral("layout"),
+              tr("The look of the pages: drill (as the drill prints them, ten questions a page) or worksheet "
+                 "(a title, fields for class, number, name and date, a score box and 24 numbered questions a "
+                 "page). Default: drill."),
+              tr("LAYOUT")),
       answers_(QStringLiteral("answers"),
                tr("Answer sheets: pairs (after each question sheet), end (after all question sheets) "
                   "or none. Default: pairs."),
@@ -68,7 +73,7 @@ CommandLine::CommandLine()
            "Each answer sheet says こたえ with the set and the seed, and under them the options as this command "
            "takes them: given again, on any machine, they make the same sheets.\n"
            "Started without options, it opens a window."));
-    parser_.addOptions({kind_, count_, whole_, sets_, onlySets_, seed_, paper_, answers_, output_, print_, printer_, listKinds_,
+    parser_.addOptions({kind_, count_, whole_, sets_, onlySets_, seed_, paper_, layout_, answers_, output_, print_, printer_, listKinds_,
                         help_, version_});
 }
 
@@ -97,7 +102,7 @@ CommandLineRequest CommandLine::read(const QStringList &arguments)
         return request;
     }
     // An option of one value given twice is a slip, not a wish for the last.
-    for (const QCommandLineOption *single : {&count_, &sets_, &onlySets_, &seed_, &paper_, &answers_, &output_, &printer_}) {
+    for (const QCommandLineOption *single : {&count_, &sets_, &onlySets_, &seed_, &paper_, &layout_, &answers_, &output_, &printer_}) {
         if (parser_.values(*single).size() > 1) {
             request.error = tr("--%1 is given more than once; give it once").arg(single->names().constFirst());
             return request;
@@ -218,6 +223,17 @@ bool CommandLine::readChoices(CommandLineRequest &request) const
             request.options.answers = AnswerOrder::None;
         } else {
             request.error = tr("unknown order of answer sheets \"%1\"; the orders are pairs, end and none").arg(order);
+            return false;
+        }
+    }
+    if (parser_.isSet(layout_)) {
+        const QString layout = parser_.value(layout_);
+        if (layout.compare(QLatin1String("drill"), Qt::CaseInsensitive) == 0) {
+            request.options.layout = SheetLayout::Drill;
+        } else if (layout.compare(QLatin1String("worksheet"), Qt::CaseInsensitive) == 0) {
+            request.options.layout = SheetLayout::Worksheet;
+        } else {
+            request.error = tr("unknown layout \"%1\"; the layouts are drill and worksheet").arg(layout);
             return false;
         }
     }

@@ -46,6 +46,7 @@ private:
     QCommandLineOption onlySets_;
     QCommandLineOption seed_;
     QCommandLineOption paper_;
+    QCommandLineOption layout_;
     QCommandLineOption answers_;
     QCommandLineOption output_;
     QCommandLineOption print_;

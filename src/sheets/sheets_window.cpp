@@ -33,6 +33,7 @@ QString text(const char *utf8)
 
 constexpr Paper kPapers[] = {Paper::A4, Paper::B5, Paper::Letter};
 constexpr AnswerOrder kOrders[] = {AnswerOrder::Pairs, AnswerOrder::End, AnswerOrder::None};
+constexpr SheetLayout kLayouts[] = {SheetLayout::Drill, SheetLayout::Worksheet};
 
 } // namespace
 
@@ -52,6 +53,7 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
     connect(WholeBox, &QCheckBox::toggled, this, &SheetsWindow::OptionChange);
     connect(PaperBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
     connect(AnswersBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
+    connect(LayoutBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
     // A seed typed over the drawn one is the teacher's own.
     connect(SeedEdit, &QLineEdit::textEdited, this, [this] { drawnSeed_.clear(); });
     SeedEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), SeedEdit));
@@ -82,6 +84,7 @@ const QString kWholeKey = QStringLiteral("whole");
 const QString kSetsKey = QStringLiteral("sets");
 const QString kPaperKey = QStringLiteral("paper");
 const QString kAnswersKey = QStringLiteral("answers");
+const QString kLayoutKey = QStringLiteral("layout");
 const QString kFolderKey = QStringLiteral("folder");
 } // namespace
 
@@ -100,6 +103,8 @@ void SheetsWindow::restoreSettings()
     PaperBox->setCurrentIndex(paper >= 0 && paper < PaperBox->count() ? paper : 0);
     const int answers = settings.value(kAnswersKey, AnswersBox->currentIndex()).toInt();
     AnswersBox->setCurrentIndex(answers >= 0 && answers < AnswersBox->count() ? answers : 0);
+    const int layout = settings.value(kLayoutKey, LayoutBox->currentIndex()).toInt();
+    LayoutBox->setCurrentIndex(layout >= 0 && layout < LayoutBox->count() ? layout : 0);
     lastFolder_ = settings.value(kFolderKey, lastFolder_).toString();
 }
 
@@ -117,6 +122,7 @@ void SheetsWindow::rememberSettings() const
     settings.setValue(kSetsKey, SetsBox->value());
     settings.setValue(kPaperKey, PaperBox->currentIndex());
     settings.setValue(kAnswersKey, AnswersBox->currentIndex());
+    settings.setValue(kLayoutKey, LayoutBox->currentIndex());
     settings.setValue(kFolderKey, lastFolder_);
 }
 
@@ -227,6 +233,7 @@ std::optional<SheetOptions> SheetsWindow::chosenOptions()
     }
     options.paper = kPapers[PaperBox->currentIndex()];
     options.answers = kOrders[AnswersBox->currentIndex()];
+    options.layout = kLayouts[LayoutBox->currentIndex()];
     if (SeedEdit->text().isEmpty()) {
         options.seed = seedFromClock();
         drawnSeed_ = QString::number(options.seed);

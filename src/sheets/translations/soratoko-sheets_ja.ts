@@ -171,6 +171,21 @@ Started without options, it opens a window.</source>
         <source>--printer needs the name of a printer</source>
         <translation>--printer にはプリンタの名前を指定してください</translation>
     </message>
+    <message>
+        <location filename="../command_line.cpp" line="54"/>
+        <source>The look of the pages: drill (as the drill prints them, ten questions a page) or worksheet (a title, fields for class, number, name and date, a score box and 24 numbered questions a page). Default: drill.</source>
+        <translation>用紙の形: drill（ドリルの印刷と同じ、1ページ10問）か worksheet（題名、組・番・名前・日付の欄、点数の欄、番号つきの問題を1ページ24問）。省略時: drill。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="57"/>
+        <source>LAYOUT</source>
+        <translation>形</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="226"/>
+        <source>unknown layout &quot;%1&quot;; the layouts are drill and worksheet</source>
+        <translation>用紙の形「%1」はありません。drill か worksheet です</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>

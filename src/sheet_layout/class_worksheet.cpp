@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sheet_layout/class_worksheet.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char *kTitle = "単位の換算";
+constexpr const char *kAnswerTitle = "単位の換算\u3000こたえ";
+constexpr const char *kClassLabel = "\u3000\u3000組\u3000\u3000番";
+constexpr const char *kNameLabel = "名前";
+constexpr const char *kDateLabel = "\u3000\u3000月\u3000\u3000日";
+constexpr const char *kScoreLabel = "点";
+// Texts sit this far inside their box.
+constexpr std::int32_t kInset = 20;
+
+void box(SheetCanvas &canvas, std::int32_t left, std::int32_t top, std::int32_t right, std::int32_t bottom)
+{
+    canvas.moveTo(left, top);
+    canvas.lineTo(right, top);
+    canvas.lineTo(right, bottom);
+    canvas.lineTo(left, bottom);
+    canvas.lineTo(left, top);
+}
+
+// "( 7)" and "(12)": the numbers line up as the number texts do.
+std::string numberText(int number)
+{
+    return number < 10 ? "( " + std::to_string(number) + ")" : "(" + std::to_string(number) + ")";
+}
+
+std::string rowText(const SheetEntry &entry, SheetKind kind)
+{
+    if (kind == SheetKind::Question)
+        return entry.questionText + " = \u3000\u3000\u3000\u3000" + entry.answerUnit;
+    return entry.questionText + " = " + entry.answerText + " " + entry.answerUnit;
+}
+
+} // namespace
+
+WorksheetGeometry WorksheetGeometry::of(const PageGeometry &page)
+{
+    WorksheetGeometry geometry;
+    geometry.unit = page.U / 30;
+    geometry.titleY = geometry.unit;
+    geometry.fieldsY = 3 * geometry.unit;
+    geometry.fieldsH = 2 * geometry.unit;
+    geometry.firstRowY = 7 * geometry.unit;
+    geometry.rowPitch = 2 * geometry.unit;
+    geometry.columnX[0] = page.M;
+    geometry.columnX[1] = page.W / 2 + page.M / 2;
+    return geometry;
+}
+
+void drawWorksheetPage(SheetCanvas &canvas, const PageGeometry &page, const std::vector<SheetEntry> &entries,
+                       const WorksheetPage &where)
+{
+    const WorksheetGeometry at = WorksheetGeometry::of(page);
+    const std::int32_t left = page.M;
+    const std::int32_t right = page.W - page.M;
+
+    canvas.textOut(left, at.titleY, where.kind == SheetKind::Answer ? kAnswerTitle : kTitle);
+    if (where.pages > 1)
+        canvas.textOut(right - 8 * at.unit / 2, at.titleY, std::to_string(where.page + 1) + " / " + std::to_string(where.pages));
+
+    // 組・番, 名前, the date, and the score box at the right.
+    const std::int32_t top = at.fieldsY;
+    const std::int32_t bottom = at.fieldsY + at.fieldsH;
+    const std::int32_t width = right - left;
+    const std::int32_t classRight = left + width * 22 / 100;
+    const std::int32_t nameRight = left + width * 64 / 100;
+    const std::int32_t dateRight = left + width * 84 / 100;
+    box(canvas, left, top, classRight, bottom);
+    canvas.textOut(left + kInset, top + kInset, kClassLabel);
+    box(canvas, classRight, top, nameRight, bottom);
+    canvas.textOut(classRight + kInset, top + kInset, kNameLabel);
+    box(canvas, nameRight, top, dateRight, bottom);
+    canvas.textOut(nameRight + kInset, top + kInset, kDateLabel);
+    box(canvas, dateRight + at.unit / 2, top, right, bottom);
+    canvas.textOut(right - at.unit - kInset, bottom - at.unit, kScoreLabel);
+
+    // Twelve rows down the left column, then twelve down the right.
+    for (std::size_t index = 0; index < entries.size() && index < static_cast<std::size_t>(kWorksheetQuestionsPerPage);
+         ++index) {
+        const int column = static_cast<int>(index) / kWorksheetRowsPerColumn;
+        const int row = static_cast<int>(index) % kWorksheetRowsPerColumn;
+        const std::int32_t y = at.firstRowY + row * at.rowPitch;
+        canvas.textOut(at.columnX[column], y,
+                       numberText(where.firstNumber + static_cast<int>(index)) + " " + rowText(entries[index], where.kind));
+    }
+}

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "sheet_layout/page_geometry.h"
+#include "sheet_layout/sheet_canvas.h"
+#include "sheet_layout/worksheet_layout.h"
+
+#include <cstdint>
+#include <vector>
+
+// The maker's worksheet layout (--layout worksheet), beside the drill's own
+// sheet: a page for a lesson, with a title line, fields for 組・番, 名前 and
+// the date, a score box, and numbered questions in two columns of twelve.
+// A set with more questions runs over several pages, numbered "1/3".
+inline constexpr int kWorksheetColumns = 2;
+inline constexpr int kWorksheetRowsPerColumn = 12;
+inline constexpr int kWorksheetQuestionsPerPage = kWorksheetColumns * kWorksheetRowsPerColumn;
+
+struct WorksheetPage {
+    SheetKind kind = SheetKind::Question;
+    int page = 0;        // counted from 0 among the set's pages of this kind
+    int pages = 1;       // the set's pages of this kind
+    int firstNumber = 1; // the number of the page's first question
+};
+
+// Where the parts of a worksheet page stand, from the printable area alone.
+struct WorksheetGeometry {
+    std::int32_t unit = 0;      // a thirtieth of the usable height
+    std::int32_t titleY = 0;    // the title line
+    std::int32_t fieldsY = 0;   // the top of the field boxes
+    std::int32_t fieldsH = 0;   // their height
+    std::int32_t firstRowY = 0; // the first row of questions
+    std::int32_t rowPitch = 0;
+    std::int32_t columnX[kWorksheetColumns] = {0, 0};
+
+    static WorksheetGeometry of(const PageGeometry &page);
+};
+
+// Draws one page: `entries` are its questions, at most a page's worth.
+void drawWorksheetPage(SheetCanvas &canvas, const PageGeometry &page, const std::vector<SheetEntry> &entries,
+                       const WorksheetPage &where);
