@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
 
 namespace {
 
@@ -379,9 +378,10 @@ void SheetsCommandTest::worksheetLayout()
     QStringList worksheetAnswers;
     for (int page = 0; page < pages.size(); ++page) {
         const bool answers = page >= 6;
-        QVERIFY2(pages[page].contains(answers ? "単位の換算　こたえ" : "単位の換算"), qPrintable(pages[page]));
+        QVERIFY2(pages[page].contains("単位の換算"), qPrintable(pages[page]));
+        QCOMPARE(pages[page].contains("こたえ"), answers);
         QVERIFY(pages[page].contains(QStringLiteral("%1 / 3").arg(page % 3 + 1)));
-        for (const QString &field : {"組", "番", "名前", "月", "日", "点"})
+        for (const char *field : {"組", "番", "名前", "月", "日", "点"})
             QVERIFY2(pages[page].contains(field), qPrintable(field));
         if (!answers)
             continue;
@@ -390,8 +390,7 @@ void SheetsCommandTest::worksheetLayout()
             for (const QRegularExpressionMatch &match : entry.globalMatch(line))
                 found << match;
         }
-        // Numbered on from page to page, read column by column.
-        std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.captured(1).toInt() < b.captured(1).toInt(); });
+        // Numbered on from page to page.
         QCOMPARE(found.size(), page % 3 < 2 ? 24 : 2);
         for (int index = 0; index < found.size(); ++index) {
             QCOMPARE(found[index].captured(1).toInt(), page % 3 * 24 + index + 1);

@@ -262,7 +262,7 @@ void WorksheetLayoutTest::rowTexts()
 }
 
 // The worksheet layout on A4 at 600 pixels an inch: the title line, the
-// four boxes, and each question numbered in its column and row.
+// four boxes, and each question numbered on its own line.
 void WorksheetLayoutTest::worksheetPagePlaces_data()
 {
     QTest::addColumn<int>("kind"); // 0 questions, 1 answers
@@ -304,10 +304,12 @@ void WorksheetLayoutTest::worksheetPagePlaces()
     // Every question in its place, numbered on from the page before.
     const QStringList rows = canvas.calls.filter(QRegularExpression(QStringLiteral("\\[\\(\\s*\\d+\\) ")));
     QCOMPARE(rows.size(), entries);
+    const int pitch = (7016 - 200 - 7 * unit) / 24;
+    QCOMPARE(pitch, 217);
     for (int index = 0; index < entries; ++index) {
         const int number = page * kWorksheetQuestionsPerPage + index + 1;
-        const int x = index < 12 ? 200 : 4961 / 2 + 100;
-        const int y = 7 * unit + index % 12 * 2 * unit;
+        const int x = 200;
+        const int y = 7 * unit + index * pitch;
         const QString numberText = number < 10 ? QStringLiteral("( %1)").arg(number) : QStringLiteral("(%1)").arg(number);
         const QString text = sheet == SheetKind::Question
                                  ? QStringLiteral(" q%1 = \u3000\u3000\u3000\u3000u").arg(index)

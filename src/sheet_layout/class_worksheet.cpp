@@ -49,9 +49,7 @@ WorksheetGeometry WorksheetGeometry::of(const PageGeometry &page)
     geometry.fieldsY = 3 * geometry.unit;
     geometry.fieldsH = 2 * geometry.unit;
     geometry.firstRowY = 7 * geometry.unit;
-    geometry.rowPitch = 2 * geometry.unit;
-    geometry.columnX[0] = page.M;
-    geometry.columnX[1] = page.W / 2 + page.M / 2;
+    geometry.rowPitch = (page.U - geometry.firstRowY) / kWorksheetQuestionsPerPage;
     return geometry;
 }
 
@@ -82,13 +80,9 @@ void drawWorksheetPage(SheetCanvas &canvas, const PageGeometry &page, const std:
     box(canvas, dateRight + at.unit / 2, top, right, bottom);
     canvas.textOut(right - at.unit - kInset, bottom - at.unit, kScoreLabel);
 
-    // Twelve rows down the left column, then twelve down the right.
     for (std::size_t index = 0; index < entries.size() && index < static_cast<std::size_t>(kWorksheetQuestionsPerPage);
          ++index) {
-        const int column = static_cast<int>(index) / kWorksheetRowsPerColumn;
-        const int row = static_cast<int>(index) % kWorksheetRowsPerColumn;
-        const std::int32_t y = at.firstRowY + row * at.rowPitch;
-        canvas.textOut(at.columnX[column], y,
-                       numberText(where.firstNumber + static_cast<int>(index)) + " " + rowText(entries[index], where.kind));
+        const std::int32_t y = at.firstRowY + static_cast<std::int32_t>(index) * at.rowPitch;
+        canvas.textOut(left, y, numberText(where.firstNumber + static_cast<int>(index)) + " " + rowText(entries[index], where.kind));
     }
 }

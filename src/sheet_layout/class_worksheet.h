@@ -13,11 +13,10 @@
 
 // The maker's worksheet layout (--layout worksheet), beside the drill's own
 // sheet: a page for a lesson, with a title line, fields for 組・番, 名前 and
-// the date, a score box, and numbered questions in two columns of twelve.
+// the date, a score box, and 24 numbered questions down the page, each on a
+// line of its own: the longest rows (areas and volumes) need the width.
 // A set with more questions runs over several pages, numbered "1/3".
-inline constexpr int kWorksheetColumns = 2;
-inline constexpr int kWorksheetRowsPerColumn = 12;
-inline constexpr int kWorksheetQuestionsPerPage = kWorksheetColumns * kWorksheetRowsPerColumn;
+inline constexpr int kWorksheetQuestionsPerPage = 24;
 
 struct WorksheetPage {
     SheetKind kind = SheetKind::Question;
@@ -34,7 +33,6 @@ struct WorksheetGeometry {
     std::int32_t fieldsH = 0;   // their height
     std::int32_t firstRowY = 0; // the first row of questions
     std::int32_t rowPitch = 0;
-    std::int32_t columnX[kWorksheetColumns] = {0, 0};
 
     static WorksheetGeometry of(const PageGeometry &page);
 };
