@@ -77,6 +77,7 @@ private slots:
     void failedSaveLeavesItsMessageFree();
     void printFromTheCommandLine();
     void allKindsAndTheLastChoices();
+    void onlySomeSets();
 
 private:
     // Saves through the file dialog under `target`; `next` handles the modal
@@ -453,6 +454,34 @@ void SheetsWindowTest::allKindsAndTheLastChoices()
     QCOMPARE(window_->findChild<QComboBox *>("PaperBox")->currentIndex(), 1);
     QCOMPARE(window_->findChild<QComboBox *>("AnswersBox")->currentIndex(), 2);
     QCOMPARE(window_->findChild<QLineEdit *>("SeedEdit")->text(), QString());
+}
+
+// このセットだけ: the named sets of the run and no others; a set beyond the
+// run's is refused before any dialog.
+void SheetsWindowTest::onlySomeSets()
+{
+    window_->findChild<QSpinBox *>("SetsBox")->setValue(5);
+    window_->findChild<QLineEdit *>("SeedEdit")->setText("40");
+    auto *only = window_->findChild<QLineEdit *>("OnlySetsEdit");
+    only->setText("7");
+    QString warning;
+    whenModalOpens([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal))
+            warning = box->text();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    window_->findChild<QPushButton *>("SaveButton")->click();
+    QCOMPARE(warning, QString("セットは 1〜5 の番号を、3,7-9 のように書いてください。"));
+    QCOMPARE(window_->focusWidget(), only);
+
+    only->setText("4, 2");
+    const QString target = folder_->filePath("two.pdf");
+    saveAs(target);
+    QTRY_VERIFY(QFileInfo::exists(target));
+    const QList<SheetPage> pages = readSheetPages(target);
+    QCOMPARE(pages.size(), 4);
+    QCOMPARE(pages[0].footer, QString("セット 2/5 シード 40"));
+    QCOMPARE(pages[3].footer, QString("こたえ セット 4/5 シード 40"));
 }
 
 int main(int argc, char *argv[])
