@@ -35,6 +35,15 @@ constexpr Paper kPapers[] = {Paper::A4, Paper::B5, Paper::Letter};
 constexpr AnswerOrder kOrders[] = {AnswerOrder::Pairs, AnswerOrder::End, AnswerOrder::None};
 constexpr SheetLayout kLayouts[] = {SheetLayout::Drill, SheetLayout::Worksheet};
 
+// Where the window keeps its last choices.
+const QString kKindsKey = QStringLiteral("kinds");
+const QString kCountKey = QStringLiteral("count");
+const QString kWholeKey = QStringLiteral("whole");
+const QString kSetsKey = QStringLiteral("sets");
+const QString kPaperKey = QStringLiteral("paper");
+const QString kAnswersKey = QStringLiteral("answers");
+const QString kLayoutKey = QStringLiteral("layout");
+const QString kFolderKey = QStringLiteral("folder");
 } // namespace
 
 SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
@@ -76,17 +85,6 @@ void SheetsWindow::closeEvent(QCloseEvent *event)
     rememberSettings();
     QWidget::closeEvent(event);
 }
-
-namespace {
-const QString kKindsKey = QStringLiteral("kinds");
-const QString kCountKey = QStringLiteral("count");
-const QString kWholeKey = QStringLiteral("whole");
-const QString kSetsKey = QStringLiteral("sets");
-const QString kPaperKey = QStringLiteral("paper");
-const QString kAnswersKey = QStringLiteral("answers");
-const QString kLayoutKey = QStringLiteral("layout");
-const QString kFolderKey = QStringLiteral("folder");
-} // namespace
 
 void SheetsWindow::restoreSettings()
 {
@@ -238,17 +236,16 @@ std::optional<SheetOptions> SheetsWindow::chosenOptions()
         options.seed = seedFromClock();
         drawnSeed_ = QString::number(options.seed);
         SeedEdit->setText(drawnSeed_);
-        rememberSettings();
-        return options;
+    } else {
+        bool ok = false;
+        const qulonglong seed = SeedEdit->text().toULongLong(&ok);
+        if (!ok || seed > std::numeric_limits<std::uint32_t>::max()) {
+            QMessageBox::warning(this, text(sheetTexts::kTitle), text(sheetTexts::kBadSeed));
+            SeedEdit->setFocus();
+            return std::nullopt;
+        }
+        options.seed = static_cast<std::uint32_t>(seed);
     }
-    bool ok = false;
-    const qulonglong seed = SeedEdit->text().toULongLong(&ok);
-    if (!ok || seed > std::numeric_limits<std::uint32_t>::max()) {
-        QMessageBox::warning(this, text(sheetTexts::kTitle), text(sheetTexts::kBadSeed));
-        SeedEdit->setFocus();
-        return std::nullopt;
-    }
-    options.seed = static_cast<std::uint32_t>(seed);
     rememberSettings();
     return options;
 }
