@@ -13,10 +13,8 @@
 //   chromium_handled_p99_ms, webkit_handled_p99_ms
 //                                      Return to the verdict in its box
 // WebKit needs a display (bench/run.sh runs on a virtual one).
-import { spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { brotliCompressSync, gzipSync, constants } from 'node:zlib';
@@ -25,6 +23,7 @@ const require = createRequire(new URL('../web/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
 const { serveSite } = await import('../web/tools/serve_site.mjs');
 const { answerOf } = await import('../web/tests/keyboard_quiz.mjs');
+const { startWebKit } = await import('../web/tests/webkit_session.mjs');
 
 const [site, answersText = '1000'] = process.argv.slice(2);
 const answers = Number(answersText);
@@ -124,40 +123,18 @@ report('chromium', await page.evaluate(() => window.__answerTimes));
 await browser.close();
 
 // The same in WebKit, over WebDriver.
-const freePort = () => new Promise((resolve) => {
-  const probe = createServer().listen(0, '127.0.0.1', () => { const { port } = probe.address(); probe.close(() => resolve(port)); });
-});
-const driverPort = await freePort();
-const driver = spawn('/usr/bin/WebKitWebDriver', [`--port=${driverPort}`], { stdio: 'ignore' });
+let webkit;
 try {
-  const call = async (method, path, body) => {
-    const response = await fetch(`http://127.0.0.1:${driverPort}${path}`, { method, headers: { 'Content-Type': 'application/json' },
-      body: body === undefined ? undefined : JSON.stringify(body) });
-    const answer = await response.json();
-    if (!response.ok) throw new Error(JSON.stringify(answer.value));
-    return answer.value;
-  };
-  for (let tries = 0; ; ++tries) {
-    try { await call('GET', '/status'); break; } catch (error) { if (tries > 100) throw error; await new Promise((r) => setTimeout(r, 100)); }
-  }
-  const { sessionId } = await call('POST', '/session', { capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': {
-    binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser', args: ['--automation'] } } } });
-  const session = (method, path, body) => call(method, `/session/${sessionId}${path}`, body);
-  const run = (script, ...args) => session('POST', '/execute/sync', { script, args });
-  const KEYS = { Enter: '\uE007', Backspace: '\uE003' };
-  const keys = async (key) => {
-    await session('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions: [{ type: 'keyDown', value: key }, { type: 'keyUp', value: key }] }] });
-  };
-  await session('POST', '/url', { url: `http://127.0.0.1:${server.address().port}/` });
+  webkit = await startWebKit({ quiet: true });
+  const { run } = webkit;
+  await webkit.open(`http://127.0.0.1:${server.address().port}/`);
   while (!(await run("return document.body.dataset.ready === 'true';"))) await new Promise((r) => setTimeout(r, 50));
   await run(TIMING);
-  await answerMany((id) => run('return document.getElementById(arguments[0]).value;', id),
-    (key) => keys(KEYS[key] ?? key), async (text) => { for (const c of text) await keys(c); });
+  await answerMany((id) => run('return document.getElementById(arguments[0]).value;', id), webkit.press, webkit.type);
   report('webkit', await run('return window.__answerTimes;'));
-  await call('DELETE', `/session/${sessionId}`);
 } catch (error) {
   console.log(`webkit_error=${String(error.message ?? error).replace(/\s+/g, '_')}`);
 } finally {
-  driver.kill();
+  await webkit?.close();
   server.close();
 }
