@@ -38,8 +38,27 @@ function driverOf(page) {
   };
 }
 
+// What the contexts of the case under way asked for: how many requests, and
+// those that went to another origin than the page or worker that made them.
+const seen = { requests: 0, strays: [] };
+
+async function newContext(browser, options) {
+  const context = await browser.newContext(options);
+  context.on('request', (request) => {
+    seen.requests += 1;
+    // The test's own navigations go where it sends them.
+    if (request.isNavigationRequest())
+      return;
+    const worker = request.serviceWorker();
+    const asker = worker ? worker.url() : request.frame().page().url();
+    if (new URL(request.url()).origin !== new URL(asker).origin)
+      seen.strays.push(`${request.url()} (asked by ${asker})`);
+  });
+  return context;
+}
+
 async function openPage(browser, url, options = {}) {
-  const context = await browser.newContext({ locale: 'ja-JP', viewport: { width: 1366, height: 768 }, ...options });
+  const context = await newContext(browser, { locale: 'ja-JP', viewport: { width: 1366, height: 768 }, ...options });
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -280,7 +299,7 @@ const cases = {
       cpSync(site, copy, { recursive: true });
       change(copy);
       const server = await serveSite(copy);
-      const context = await browser.newContext({ locale: 'ja-JP', serviceWorkers: 'block' });
+      const context = await newContext(browser, { locale: 'ja-JP', serviceWorkers: 'block' });
       const page = await context.newPage();
       await page.goto(`http://127.0.0.1:${server.address().port}/`);
       try {
@@ -321,26 +340,20 @@ const names = chosen.length > 0 ? chosen : Object.keys(cases);
 const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS, ignoreDefaultArgs: ['--mute-audio'] });
 let failed = 0;
 for (const name of names) {
-  const requests = [];
+  seen.requests = 0;
+  seen.strays = [];
   const server = await serveSite(site);
   const origin = `http://127.0.0.1:${server.address().port}`;
   server.stop = () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); });
-  const onRequest = (request) => requests.push(request.url());
-  browser.on('disconnected', () => {});
-  const watch = (context) => context.on('request', onRequest);
-  const newContext = browser.newContext.bind(browser);
-  browser.newContext = async (options) => { const context = await newContext(options); watch(context); return context; };
   console.log(`${name}:`);
   try {
     await cases[name](browser, `${origin}/`, server);
-    const elsewhere = requests.filter((address) => !address.startsWith('http://127.0.0.1:'));
-    assert.deepEqual(elsewhere, [], 'no request leaves the page\'s origin');
-    console.log(`  PASS (${requests.length} requests, all to the page's own origin)`);
+    assert.deepEqual(seen.strays, [], 'no request leaves the origin of the page that made it');
+    console.log(`  PASS (${seen.requests} requests, all to the page's own origin)`);
   } catch (error) {
     failed += 1;
     console.log(`  FAIL: ${error.stack ?? error}`);
   } finally {
-    browser.newContext = newContext;
     if (server.listening) await server.stop();
   }
 }
