@@ -4,6 +4,8 @@
 
 #include "core/kinds.h"
 
+#include "core/ascii_case.h"
+
 #include <algorithm>
 #include <array>
 
@@ -22,16 +24,6 @@ constexpr std::array<QuestionKindInfo, kQuestionKindCount> kKinds{{
     {"cm3-l", "立方ｃｍ←→リットル", "立方cm", "ﾘｯﾄﾙ", 1000, 6, 3, 22000, 1, 10},
     {"percent", "割合←→％", "％", "小数", 100, 6, 2, 1000, 0, 10},
 }};
-
-char lower(char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool sameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) { return lower(x) == lower(y); });
-}
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "core/question_draw.h"
 #include "core/seeded_random.h"
 #include "sheet_layout/class_worksheet.h"
+#include "sheet_layout/option_names.h"
 #include "sheet_layout/sheet_questions.h"
 
 #include <cstdint>
@@ -119,11 +120,13 @@ std::string optionsText(const SheetOptions &options)
             std::to_string(options.seed);
     if (options.wholeOnly)
         text += " --whole";
-    if (options.paper != Paper::A4)
-        text += options.paper == Paper::B5 ? " --paper B5" : " --paper Letter";
-    if (options.answers != AnswerOrder::Pairs)
-        text += options.answers == AnswerOrder::End ? " --answers end" : " --answers none";
-    if (options.layout == SheetLayout::Worksheet)
-        text += " --layout worksheet";
+    // What differs from the defaults.
+    const SheetOptions defaults;
+    if (options.paper != defaults.paper)
+        text += std::string(" --paper ") + nameOf(options.paper);
+    if (options.answers != defaults.answers)
+        text += std::string(" --answers ") + nameOf(options.answers);
+    if (options.layout != defaults.layout)
+        text += std::string(" --layout ") + nameOf(options.layout);
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include "sheets/command_line.h"
 
+#include "sheet_layout/option_names.h"
 #include "sheet_layout/set_list.h"
 
 #include "core/kinds.h"
@@ -202,40 +203,30 @@ bool CommandLine::readChoices(CommandLineRequest &request) const
 {
     if (parser_.isSet(paper_)) {
         const QString paper = parser_.value(paper_);
-        if (paper.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0) {
-            request.options.paper = Paper::A4;
-        } else if (paper.compare(QLatin1String("B5"), Qt::CaseInsensitive) == 0) {
-            request.options.paper = Paper::B5;
-        } else if (paper.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0) {
-            request.options.paper = Paper::Letter;
-        } else {
+        const auto chosen = paperNamed(paper.toStdString());
+        if (!chosen) {
             request.error = tr("unknown paper \"%1\"; the papers are A4, B5 and Letter").arg(paper);
             return false;
         }
+        request.options.paper = *chosen;
     }
     if (parser_.isSet(answers_)) {
         const QString order = parser_.value(answers_);
-        if (order.compare(QLatin1String("pairs"), Qt::CaseInsensitive) == 0) {
-            request.options.answers = AnswerOrder::Pairs;
-        } else if (order.compare(QLatin1String("end"), Qt::CaseInsensitive) == 0) {
-            request.options.answers = AnswerOrder::End;
-        } else if (order.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0) {
-            request.options.answers = AnswerOrder::None;
-        } else {
+        const auto chosen = answerOrderNamed(order.toStdString());
+        if (!chosen) {
             request.error = tr("unknown order of answer sheets \"%1\"; the orders are pairs, end and none").arg(order);
             return false;
         }
+        request.options.answers = *chosen;
     }
     if (parser_.isSet(layout_)) {
         const QString layout = parser_.value(layout_);
-        if (layout.compare(QLatin1String("drill"), Qt::CaseInsensitive) == 0) {
-            request.options.layout = SheetLayout::Drill;
-        } else if (layout.compare(QLatin1String("worksheet"), Qt::CaseInsensitive) == 0) {
-            request.options.layout = SheetLayout::Worksheet;
-        } else {
+        const auto chosen = layoutNamed(layout.toStdString());
+        if (!chosen) {
             request.error = tr("unknown layout \"%1\"; the layouts are drill and worksheet").arg(layout);
             return false;
         }
+        request.options.layout = *chosen;
     }
     return true;
 }

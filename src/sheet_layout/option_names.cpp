@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "sheet_layout/option_names.h"
+
+#include "core/ascii_case.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+template <typename Choice>
+using Names = std::array<std::pair<Choice, const char *>, 3>;
+
+constexpr Names<Paper> kPapers{{{Paper::A4, "A4"}, {Paper::B5, "B5"}, {Paper::Letter, "Letter"}}};
+constexpr Names<AnswerOrder> kOrders{
+    {{AnswerOrder::Pairs, "pairs"}, {AnswerOrder::End, "end"}, {AnswerOrder::None, "none"}}};
+constexpr std::array<std::pair<SheetLayout, const char *>, 2> kLayouts{
+    {{SheetLayout::Drill, "drill"}, {SheetLayout::Worksheet, "worksheet"}}};
+
+template <typename Table, typename Choice>
+const char *nameIn(const Table &table, Choice choice)
+{
+    for (const auto &[value, name] : table) {
+        if (value == choice)
+            return name;
+    }
+    return "";
+}
+
+template <typename Table>
+auto choiceIn(const Table &table, std::string_view name) -> std::optional<typename Table::value_type::first_type>
+{
+    for (const auto &[value, known] : table) {
+        if (sameIgnoringCase(name, known))
+            return value;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const char *nameOf(Paper paper)
+{
+    return nameIn(kPapers, paper);
+}
+
+const char *nameOf(AnswerOrder order)
+{
+    return nameIn(kOrders, order);
+}
+
+const char *nameOf(SheetLayout layout)
+{
+    return nameIn(kLayouts, layout);
+}
+
+std::optional<Paper> paperNamed(std::string_view name)
+{
+    return choiceIn(kPapers, name);
+}
+
+std::optional<AnswerOrder> answerOrderNamed(std::string_view name)
+{
+    return choiceIn(kOrders, name);
+}
+
+std::optional<SheetLayout> layoutNamed(std::string_view name)
+{
+    return choiceIn(kLayouts, name);
+}
