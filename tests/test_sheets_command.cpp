@@ -79,6 +79,8 @@ private slots:
     void onlySetsAreThoseOfTheWholeRun();
     void answerKeyCarriesTheOptions();
     void worksheetLayout();
+    void kindsByGrade_data();
+    void kindsByGrade();
     void sameSeedAnywhere();
     void papers_data();
     void papers();
@@ -410,6 +412,31 @@ void SheetsCommandTest::worksheetLayout()
     QCOMPARE(worksheetAnswers, drillAnswers);
 }
 
+// --grade picks the kinds of a school year, alone, repeated or mixed with
+// --kind: the same sheets as naming those kinds.
+void SheetsCommandTest::kindsByGrade_data()
+{
+    QTest::addColumn<QStringList>("byGrade");
+    QTest::addColumn<QStringList>("byKind");
+    QTest::newRow("year 2") << QStringList{"--grade", "2"} << QStringList{"--kind", "mm-cm", "--kind", "cm-m", "--kind", "mm-m"};
+    QTest::newRow("year 3") << QStringList{"--grade", "3"} << QStringList{"--kind", "m-km", "--kind", "g-kg"};
+    QTest::newRow("years 4 and 5")
+        << QStringList{"--grade", "5", "--grade", "4"}
+        << QStringList{"--kind", "cm2-m2", "--kind", "m2-km2", "--kind", "m2-ha", "--kind", "cm3-m3", "--kind", "cm3-l", "--kind", "percent"};
+    QTest::newRow("year 3 and a kind") << QStringList{"--grade", "3", "--kind", "percent"}
+                                       << QStringList{"--kind", "m-km", "--kind", "g-kg", "--kind", "percent"};
+}
+
+void SheetsCommandTest::kindsByGrade()
+{
+    QFETCH(QStringList, byGrade);
+    QFETCH(QStringList, byKind);
+    const QStringList run{"--count", "30", "--seed", "77"};
+    QCOMPARE(runSheets(run + byGrade + QStringList{"--output", path("grade.pdf")}).exitCode, 0);
+    QCOMPARE(runSheets(run + byKind + QStringList{"--output", path("kind.pdf")}).exitCode, 0);
+    QCOMPARE(pdfText(path("grade.pdf")), pdfText(path("kind.pdf")));
+}
+
 void SheetsCommandTest::sameSeedAnywhere()
 {
     // The draws are fixed by the C++ standard's engine and our own bounded
@@ -495,6 +522,10 @@ void SheetsCommandTest::badInput_data()
         QTest::addRow("only-sets \"%s\"", list)
             << QStringList{"--sets", "10", "--only-sets", list} << 2
             << QStringLiteral("--only-sets must name sets from 1 to 10, as 3,7-9, not \"%1\"").arg(list);
+    }
+    for (const char *grade : {"1", "6", "0", "two", ""}) {
+        QTest::addRow("grade \"%s\"", grade) << QStringList{"--grade", grade} << 2
+                                              << QStringLiteral("--grade must be a school year with kinds, 2 to 5, not \"%1\"").arg(grade);
     }
     // The device is no place for a PDF, and says so.
     QTest::newRow("full device") << QStringList{"--output", "/dev/full"} << 1 << "cannot write /dev/full: No space left on device";

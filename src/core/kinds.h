@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // One kind of question: a conversion between a smaller and a larger unit,
 // where one larger unit is `factor` smaller units. The one table of kinds:
@@ -26,6 +27,9 @@ struct QuestionKindInfo {
     std::int32_t normalOffset;
     // Whole-numbers mode draws the larger-unit number: below wholeBound, plus 1.
     std::int32_t wholeBound;
+    // The school year (学年) in which the Course of Study (2017) brings in
+    // the kind's units.
+    int grade;
 };
 
 inline constexpr int kQuestionKindCount = 11;
@@ -37,6 +41,10 @@ const QuestionKindInfo &questionKind(int kind);
 
 // The kind index of a name, in any letter case; nothing for an unknown name.
 std::optional<int> kindOfName(std::string_view name);
+
+// The kinds of a school year, in the table's order; none for a year that
+// brings in no units of the table.
+std::vector<int> kindsOfGrade(int grade);
 
 // The name that stands for every kind.
 inline constexpr const char *kAllKinds = "all";

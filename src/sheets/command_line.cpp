@@ -41,6 +41,10 @@ CommandLine::CommandLine()
             tr("Kind of question, may be repeated: %1. Several kinds are mixed evenly. Default: mm-cm.")
                 .arg(QString::fromStdString(allKindNames())),
             tr("NAME")),
+      grade_(QStringLiteral("grade"),
+             tr("The kinds of a school year (学年), 2 to 5, in which the Course of Study brings in their units; "
+                "may be repeated and mixed with --kind."),
+             tr("N")),
       count_(QStringLiteral("count"), tr("Questions in each set, 1 to 100. Default: 10."), tr("N")),
       whole_(QStringLiteral("whole"), tr("Whole numbers only.")),
       sets_(QStringLiteral("sets"), tr("Number of different sets, 1 to 100. Default: 1."), tr("N")),
@@ -74,7 +78,7 @@ CommandLine::CommandLine()
            "Each answer sheet says こたえ with the set and the seed, and under them the options as this command "
            "takes them: given again, on any machine, they make the same sheets.\n"
            "Started without options, it opens a window."));
-    parser_.addOptions({kind_, count_, whole_, sets_, onlySets_, seed_, paper_, layout_, answers_, output_, print_, printer_, listKinds_,
+    parser_.addOptions({kind_, grade_, count_, whole_, sets_, onlySets_, seed_, paper_, layout_, answers_, output_, print_, printer_, listKinds_,
                         help_, version_});
 }
 
@@ -142,7 +146,18 @@ bool CommandLine::readKinds(CommandLineRequest &request) const
         }
         chosen[static_cast<std::size_t>(*kind)] = true;
     }
-    if (names.isEmpty())
+    for (const QString &year : parser_.values(grade_)) {
+        bool number = false;
+        const int grade = year.toInt(&number);
+        const std::vector<int> kinds = number ? kindsOfGrade(grade) : std::vector<int>{};
+        if (kinds.empty()) {
+            request.error = tr("--grade must be a school year with kinds, 2 to 5, not \"%1\"").arg(year);
+            return false;
+        }
+        for (const int kind : kinds)
+            chosen[static_cast<std::size_t>(kind)] = true;
+    }
+    if (names.isEmpty() && parser_.values(grade_).isEmpty())
         return true;
     request.options.kinds.clear();
     for (int kind = 0; kind < kQuestionKindCount; ++kind) {

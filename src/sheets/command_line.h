@@ -40,6 +40,7 @@ private:
 
     QCommandLineParser parser_;
     QCommandLineOption kind_;
+    QCommandLineOption grade_;
     QCommandLineOption count_;
     QCommandLineOption whole_;
     QCommandLineOption sets_;

@@ -186,6 +186,16 @@ Started without options, it opens a window.</source>
         <source>unknown layout &quot;%1&quot;; the layouts are drill and worksheet</source>
         <translation>用紙の形「%1」はありません。drill か worksheet です</translation>
     </message>
+    <message>
+        <location filename="../command_line.cpp" line="44"/>
+        <source>The kinds of a school year (学年), 2 to 5, in which the Course of Study brings in their units; may be repeated and mixed with --kind.</source>
+        <translation>その学年（2〜5）で学習指導要領が教える単位の種類。くり返したり --kind と混ぜたりできます。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="170"/>
+        <source>--grade must be a school year with kinds, 2 to 5, not &quot;%1&quot;</source>
+        <translation>--grade は種類のある学年（2〜5）にしてください。「%1」は使えません</translation>
+    </message>
 </context>
 <context>
     <name>PdfOutput</name>
