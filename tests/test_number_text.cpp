@@ -71,7 +71,7 @@ void NumberTextTest::rendersAndTrims()
 void NumberTextTest::everyDrawableNumberIsWholeAndExact_data()
 {
     QTest::addColumn<int>("kind");
-    for (int kind = 0; kind < kQuestionKindCount; ++kind)
+    for (int kind = 0; kind < kKindCount; ++kind)
         QTest::addRow("kind %d", kind) << kind;
 }
 

@@ -104,7 +104,7 @@ void TypedAnswerTest::beyondADoubleMatchesNothing()
 void TypedAnswerTest::everyAnswerReadsBackExactly_data()
 {
     QTest::addColumn<int>("kind");
-    for (int kind = 0; kind < kQuestionKindCount; ++kind)
+    for (int kind = 0; kind < kKindCount; ++kind)
         QTest::addRow("kind %d", kind) << kind;
 }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr std::array<QuestionKindInfo, kQuestionKindCount> kKinds{{
+constexpr std::array<QuestionKindInfo, kKindCount> kKinds{{
     {"mm-cm", "ｍｍ←→ｃｍ", "mm", "cm", 10, 6, 1, 3200, 1, 10, 2},
     {"cm-m", "ｃｍ←→ｍ", "cm", "m", 100, 6, 2, 3200, 1, 10, 2},
     {"mm-m", "ｍｍ←→ｍ", "mm", "m", 1000, 6, 3, 22000, 1, 10, 2},
@@ -23,6 +23,13 @@ constexpr std::array<QuestionKindInfo, kQuestionKindCount> kKinds{{
     {"cm3-m3", "立方ｃｍ←→立方ｍ", "立方cm", "立方m", 1000000, 9, 6, 3200000, 0, 19, 5},
     {"cm3-l", "立方ｃｍ←→リットル", "立方cm", "ﾘｯﾄﾙ", 1000, 6, 3, 22000, 1, 10, 5},
     {"percent", "割合←→％", "％", "小数", 100, 6, 2, 1000, 0, 10, 5},
+    // The worksheet maker's own kinds.
+    {"dl-l", "ｄＬ←→Ｌ", "dL", "L", 10, 6, 1, 3200, 1, 10, 2},
+    {"ml-dl", "ｍＬ←→ｄＬ", "mL", "dL", 100, 6, 2, 3200, 1, 10, 2},
+    {"ml-l", "ｍＬ←→Ｌ", "mL", "L", 1000, 6, 3, 22000, 1, 10, 2},
+    {"kg-t", "ｋｇ←→ｔ", "kg", "t", 1000, 6, 3, 22000, 1, 10, 3},
+    {"m2-a", "平方ｍ←→ａ", "平方m", "a", 100, 6, 2, 3200, 1, 10, 4},
+    {"a-ha", "ａ←→ha", "a", "ha", 100, 6, 2, 3200, 1, 10, 4},
 }};
 
 } // namespace
@@ -30,7 +37,7 @@ constexpr std::array<QuestionKindInfo, kQuestionKindCount> kKinds{{
 std::vector<int> kindsOfGrade(int grade)
 {
     std::vector<int> kinds;
-    for (int kind = 0; kind < kQuestionKindCount; ++kind) {
+    for (int kind = 0; kind < kKindCount; ++kind) {
         if (kKinds[static_cast<std::size_t>(kind)].grade == grade)
             kinds.push_back(kind);
     }
@@ -44,7 +51,7 @@ const QuestionKindInfo &questionKind(int kind)
 
 std::optional<int> kindOfName(std::string_view name)
 {
-    for (int kind = 0; kind < kQuestionKindCount; ++kind) {
+    for (int kind = 0; kind < kKindCount; ++kind) {
         if (sameIgnoringCase(name, kKinds[static_cast<std::size_t>(kind)].name))
             return kind;
     }

@@ -32,11 +32,16 @@ struct QuestionKindInfo {
     int grade;
 };
 
-inline constexpr int kQuestionKindCount = 11;
+// The drill's kinds are the first eleven, in its kind selector's order. The
+// worksheet maker also has the conversions the drill leaves out (liquid
+// volumes in L, dL and mL; t; a): they come after them, so that a kind's
+// index is the same everywhere.
+inline constexpr int kDrillKindCount = 11;
+inline constexpr int kKindCount = 17;
 inline constexpr int kPercentKind = 10;
 
-// Indexed by the kind selector's item index, 0 to 10; any other index is a
-// fault of the caller.
+// Indexed from 0 to kKindCount - 1 (the drill's kind selector's item index
+// for the first eleven); any other index is a fault of the caller.
 const QuestionKindInfo &questionKind(int kind);
 
 // The kind index of a name, in any letter case; nothing for an unknown name.
@@ -46,7 +51,7 @@ std::optional<int> kindOfName(std::string_view name);
 // brings in no units of the table.
 std::vector<int> kindsOfGrade(int grade);
 
-// The name that stands for every kind.
+// The name that stands for every kind of the worksheet maker.
 inline constexpr const char *kAllKinds = "all";
 
 // Every name, `all` last, separated by ", ", for messages.

@@ -110,7 +110,7 @@ std::string footerText(const SheetOptions &options, int set, SheetKind kind)
 std::string optionsText(const SheetOptions &options)
 {
     std::string text;
-    if (static_cast<int>(options.kinds.size()) == kQuestionKindCount) {
+    if (static_cast<int>(options.kinds.size()) == kKindCount) {
         text = std::string("--kind ") + kAllKinds;
     } else {
         for (const int kind : options.kinds)

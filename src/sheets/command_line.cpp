@@ -132,7 +132,7 @@ CommandLineRequest CommandLine::read(const QStringList &arguments)
 
 bool CommandLine::readKinds(CommandLineRequest &request) const
 {
-    std::vector<bool> chosen(kQuestionKindCount, false);
+    std::vector<bool> chosen(kKindCount, false);
     const QStringList names = parser_.values(kind_);
     for (const QString &name : names) {
         if (name.compare(QLatin1String(kAllKinds), Qt::CaseInsensitive) == 0) {
@@ -160,7 +160,7 @@ bool CommandLine::readKinds(CommandLineRequest &request) const
     if (names.isEmpty() && parser_.values(grade_).isEmpty())
         return true;
     request.options.kinds.clear();
-    for (int kind = 0; kind < kQuestionKindCount; ++kind) {
+    for (int kind = 0; kind < kKindCount; ++kind) {
         if (chosen[static_cast<std::size_t>(kind)])
             request.options.kinds.push_back(kind);
     }

@@ -8,7 +8,7 @@
 #include "cups_printing/cups_destination.h"
 #include "cups_printing/cups_job_options.h"
 #include "sheets/pdf_output.h"
-#include "sheets/sheet_texts.h"
+#include "sheet_layout/maker_texts.h"
 
 #include <QBuffer>
 #include <QPrinter>

@@ -5,7 +5,7 @@
 #include "sheets/pdf_output.h"
 
 #include "sheet_layout/sheet_plan.h"
-#include "sheets/sheet_texts.h"
+#include "sheet_layout/maker_texts.h"
 
 #include <QDir>
 #include <QFile>

@@ -77,7 +77,7 @@ int runCommandLine(const QStringList &arguments)
         out << QCoreApplication::applicationName() << ' ' << QCoreApplication::applicationVersion() << '\n';
         return kExitOk;
     case Action::ListKinds:
-        for (int kind = 0; kind < kQuestionKindCount; ++kind)
+        for (int kind = 0; kind < kKindCount; ++kind)
             out << questionKind(kind).name << '\t' << QString::fromUtf8(questionKind(kind).label) << '\n';
         return kExitOk;
     case Action::MakeSheets:

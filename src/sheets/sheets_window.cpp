@@ -8,7 +8,7 @@
 #include "sheets/pdf_output.h"
 #include "sheets/seed_source.h"
 #include "sheet_layout/set_list.h"
-#include "sheets/sheet_texts.h"
+#include "sheet_layout/maker_texts.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -49,7 +49,7 @@ const QString kFolderKey = QStringLiteral("folder");
 SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
-    for (int kind = 0; kind < kQuestionKindCount; ++kind) {
+    for (int kind = 0; kind < kKindCount; ++kind) {
         auto *box = findChild<QCheckBox *>(QStringLiteral("KindBox%1").arg(kind));
         box->setText(text(questionKind(kind).label));
         box->setAccessibleName(box->text());
@@ -255,7 +255,7 @@ QString SheetsWindow::suggestedFileName(const SheetOptions &options) const
     QString kinds;
     if (options.kinds.size() == 1)
         kinds = QString::fromLatin1(questionKind(options.kinds.front()).name);
-    else if (options.kinds.size() == static_cast<std::size_t>(kQuestionKindCount))
+    else if (options.kinds.size() == static_cast<std::size_t>(kKindCount))
         kinds = QString::fromLatin1(kAllKinds);
     else
         kinds = QString::number(options.kinds.size()) + text(sheetTexts::kFileNameKinds);

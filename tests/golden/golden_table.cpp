@@ -43,7 +43,7 @@ std::string goldenTable()
 {
     std::string table = "# seeded draws: seed, kind, whole numbers only; question, answer, unit\n";
     for (const std::uint32_t seed : {0u, 1u, 4711u, 4294967295u}) {
-        for (int kind = 0; kind < kQuestionKindCount; ++kind) {
+        for (int kind = 0; kind < kKindCount; ++kind) {
             for (const bool whole : {false, true}) {
                 SheetOptions options;
                 options.kinds = {kind};

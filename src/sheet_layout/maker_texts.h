@@ -4,8 +4,9 @@
 
 #pragma once
 
-// The worksheet maker's window texts, in one place. UTF-8. The command
-// line's texts are translated with Qt's tools instead.
+// The worksheet maker's texts in its window and on its web page, in one
+// place. UTF-8. The command line's texts are translated with Qt's tools
+// instead.
 namespace sheetTexts {
 
 inline constexpr const char *kTitle = "ソラトコ 問題用紙";
