@@ -5,10 +5,14 @@
 #include "core/drill_state.h"
 #include "core/quiz_session.h"
 #include "sheet_layout/class_worksheet.h"
+#include "sheet_layout/maker_page.h"
 #include "sheet_layout/page_geometry.h"
 #include "sheet_layout/print_run.h"
 #include "sheet_layout/worksheet_layout.h"
+#include "sheet_render/sheet_document.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
@@ -24,6 +28,7 @@ public:
     {
         calls << QStringLiteral("text %1 %2 [%3]").arg(x).arg(y).arg(QString::fromStdString(text));
     }
+    void setTextPoints(double points) override { calls << QStringLiteral("points %1").arg(points); }
     QStringList calls;
 };
 
@@ -85,6 +90,8 @@ private slots:
     void printRunStopsAtASheetThatFails();
     void worksheetPagePlaces_data();
     void worksheetPagePlaces();
+    void paperAreaIsThePdfWritersPage_data();
+    void paperAreaIsThePdfWritersPage();
 };
 
 void WorksheetLayoutTest::printRunPairsForTheTotal_data()
@@ -316,6 +323,32 @@ void WorksheetLayoutTest::worksheetPagePlaces()
                                  : QStringLiteral(" q%1 =  a%1 u").arg(index);
         QCOMPARE(rows[index], QStringLiteral("text %1 %2 [%3 %4]").arg(x).arg(y).arg(numberText, text));
     }
+}
+
+void WorksheetLayoutTest::paperAreaIsThePdfWritersPage_data()
+{
+    QTest::addColumn<Paper>("paper");
+    QTest::newRow("A4") << Paper::A4;
+    QTest::newRow("B5") << Paper::B5;
+    QTest::newRow("Letter") << Paper::Letter;
+}
+
+// A face without Qt (the web page) lays pages out on the area the PDF writer
+// gives the desktop maker, so that both break rows in the same places.
+void WorksheetLayoutTest::paperAreaIsThePdfWritersPage()
+{
+    QFETCH(Paper, paper);
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&bytes);
+    writer.setResolution(static_cast<int>(kMakerLayoutDpi));
+    writer.setPageLayout(SheetDocument::pageLayout(paper));
+    const PaperArea area = paperArea(paper);
+    QCOMPARE(area.width, writer.width());
+    QCOMPARE(area.height, writer.height());
+    const QSizeF millimetres = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    QVERIFY(qAbs(area.widthMillimetres - millimetres.width()) < 0.5);
+    QVERIFY(qAbs(area.heightMillimetres - millimetres.height()) < 0.5);
 }
 
 QTEST_APPLESS_MAIN(WorksheetLayoutTest)

@@ -23,7 +23,7 @@ QPen sheetPen()
     return pen;
 }
 
-PainterCanvas::PainterCanvas(QPainter &painter) : painter_(painter) {}
+PainterCanvas::PainterCanvas(QPainter &painter, double dotsPerInch) : painter_(painter), dotsPerInch_(dotsPerInch) {}
 
 void PainterCanvas::moveTo(std::int32_t x, std::int32_t y)
 {
@@ -43,15 +43,20 @@ void PainterCanvas::textOut(std::int32_t x, std::int32_t y, const std::string &t
     painter_.drawText(QPoint(x, y + painter_.fontMetrics().ascent()), QString::fromStdString(text));
 }
 
+void PainterCanvas::setTextPoints(double points)
+{
+    painter_.setFont(sheetFont(points, dotsPerInch_));
+}
+
 bool paintSheet(QPaintDevice &device, const std::function<void(SheetCanvas &)> &draw)
 {
     QPainter painter;
     if (!painter.begin(&device))
         return false;
     // Points scale with the device's resolution, as on the printer itself.
-    painter.setFont(sheetFont(kSheetFontPoints, device.logicalDpiY()));
     painter.setPen(sheetPen());
-    PainterCanvas canvas(painter);
+    PainterCanvas canvas(painter, device.logicalDpiY());
+    canvas.setTextPoints(kSheetFontPoints);
     draw(canvas);
     return painter.end();
 }

@@ -18,7 +18,6 @@ class QPaintDevice;
 // worksheet maker's alike. The face is named without the blank of the
 // window's face name; both names map to the same installed gothic face.
 inline constexpr const char *kSheetFontName = "ＭＳゴシック";
-inline constexpr double kSheetFontPoints = 16;
 // The face at `points` on paper, for a painter whose unit is one dot of
 // `dotsPerInch`.
 QFont sheetFont(double points, double dotsPerInch);
@@ -29,14 +28,17 @@ QPen sheetPen();
 // A sheet drawn with a QPainter on a printer, in its device pixels.
 class PainterCanvas final : public SheetCanvas {
 public:
-    explicit PainterCanvas(QPainter &painter);
+    // dotsPerInch: the painter's unit, for the sizes of texts.
+    PainterCanvas(QPainter &painter, double dotsPerInch);
 
     void moveTo(std::int32_t x, std::int32_t y) override;
     void lineTo(std::int32_t x, std::int32_t y) override;
     void textOut(std::int32_t x, std::int32_t y, const std::string &text) override;
+    void setTextPoints(double points) override;
 
 private:
     QPainter &painter_;
+    double dotsPerInch_;
     QPoint position_;
 };
 

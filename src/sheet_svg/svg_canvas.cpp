@@ -28,7 +28,7 @@ std::string escaped(const std::string &text)
 
 } // namespace
 
-SvgCanvas::SvgCanvas(Page page) : page_(std::move(page)) {}
+SvgCanvas::SvgCanvas(Page page) : page_(std::move(page)), textPixels_(page_.fontPixels) {}
 
 void SvgCanvas::moveTo(std::int32_t x, std::int32_t y)
 {
@@ -46,10 +46,17 @@ void SvgCanvas::lineTo(std::int32_t x, std::int32_t y)
 void SvgCanvas::textOut(std::int32_t x, std::int32_t y, const std::string &text)
 {
     // SVG places a text by its baseline; the sheet gives its top-left corner.
-    const auto baseline = static_cast<std::int32_t>(std::lround(y + page_.fontAscent * page_.fontPixels));
+    const auto baseline = static_cast<std::int32_t>(std::lround(y + page_.fontAscent * textPixels_));
     // Blanks are kept: the number texts line up by their leading blanks.
-    texts_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(baseline) + "\">" + escaped(text) +
-              "</text>";
+    texts_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(baseline) + '"';
+    if (textPixels_ != page_.fontPixels)
+        texts_ += " font-size=\"" + std::to_string(textPixels_) + '"';
+    texts_ += '>' + escaped(text) + "</text>";
+}
+
+void SvgCanvas::setTextPoints(double points)
+{
+    textPixels_ = static_cast<std::int32_t>(points * page_.dotsPerInch / 72 + 0.5);
 }
 
 std::string SvgCanvas::svg() const

@@ -18,7 +18,8 @@ public:
     struct Page {
         std::int32_t width = 0;  // printable area, device pixels
         std::int32_t height = 0;
-        std::int32_t fontPixels = 0;
+        std::int32_t fontPixels = 0; // the sheet font's first size
+        double dotsPerInch = 600;
         double fontAscent = 0; // the font's ascent as a share of its pixel size
         std::string fontFamily;
     };
@@ -28,6 +29,7 @@ public:
     void moveTo(std::int32_t x, std::int32_t y) override;
     void lineTo(std::int32_t x, std::int32_t y) override;
     void textOut(std::int32_t x, std::int32_t y, const std::string &text) override;
+    void setTextPoints(double points) override;
 
     // The whole page: an <svg> element.
     std::string svg() const;
@@ -36,6 +38,7 @@ private:
     Page page_;
     std::int32_t x_ = 0;
     std::int32_t y_ = 0;
+    std::int32_t textPixels_;
     std::string lines_; // path data
     std::string texts_;
 };

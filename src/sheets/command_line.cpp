@@ -5,33 +5,35 @@
 #include "sheets/command_line.h"
 
 #include "sheet_layout/option_names.h"
-#include "sheet_layout/set_list.h"
+#include "sheet_layout/option_reading.h"
 
 #include "core/kinds.h"
-
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <limits>
 
 namespace {
 
-// Digits only: no sign, no blanks, no other base.
-bool isWholeNumber(const QString &text)
+// A refusal of the shared option readers in the language of the installed
+// catalogue.
+QString messageText(const OptionMessage &message)
 {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
-    return digits.match(text).hasMatch();
+    QString text = QCoreApplication::translate("CommandLine", message.text.c_str());
+    for (const std::string &argument : message.arguments)
+        text = text.arg(QString::fromStdString(argument));
+    return text;
 }
 
-// The number when `text` is a whole number from `lowest` to `highest`.
-std::optional<unsigned long long> numberWithin(const QString &text, unsigned long long lowest,
-                                               unsigned long long highest)
+// The value read, or false with the request's error set.
+template <typename T>
+bool take(const OptionReading<T> &reading, T &value, CommandLineRequest &request)
 {
-    bool ok = false;
-    const unsigned long long value = text.toULongLong(&ok);
-    if (!isWholeNumber(text) || !ok || value < lowest || value > highest)
-        return std::nullopt;
-    return value;
+    if (const auto *message = std::get_if<OptionMessage>(&reading)) {
+        request.error = messageText(*message);
+        return false;
+    }
+    value = std::get<T>(reading);
+    return true;
 }
 
 } // namespace
@@ -147,13 +149,9 @@ bool CommandLine::readKinds(CommandLineRequest &request) const
         chosen[static_cast<std::size_t>(*kind)] = true;
     }
     for (const QString &year : parser_.values(grade_)) {
-        bool number = false;
-        const int grade = year.toInt(&number);
-        const std::vector<int> kinds = number ? kindsOfGrade(grade) : std::vector<int>{};
-        if (kinds.empty()) {
-            request.error = tr("--grade must be a school year with kinds, 2 to 5, not \"%1\"").arg(year);
+        std::vector<int> kinds;
+        if (!take(readGrade(year.toStdString()), kinds, request))
             return false;
-        }
         for (const int kind : kinds)
             chosen[static_cast<std::size_t>(kind)] = true;
     }
@@ -169,45 +167,17 @@ bool CommandLine::readKinds(CommandLineRequest &request) const
 
 bool CommandLine::readNumbers(CommandLineRequest &request) const
 {
-    if (parser_.isSet(count_)) {
-        const auto count = numberWithin(parser_.value(count_), 1, kMaxQuestionCount);
-        if (!count) {
-            request.error = tr("--count must be a whole number from 1 to %1, not \"%2\"")
-                                .arg(kMaxQuestionCount)
-                                .arg(parser_.value(count_));
-            return false;
-        }
-        request.options.count = static_cast<int>(*count);
-    }
-    if (parser_.isSet(sets_)) {
-        const auto sets = numberWithin(parser_.value(sets_), 1, kMaxSetCount);
-        if (!sets) {
-            request.error = tr("--sets must be a whole number from 1 to %1, not \"%2\"")
-                                .arg(kMaxSetCount)
-                                .arg(parser_.value(sets_));
-            return false;
-        }
-        request.options.sets = static_cast<int>(*sets);
-    }
-    if (parser_.isSet(onlySets_)) {
-        const auto chosen = readSetList(parser_.value(onlySets_).toStdString(), request.options.sets);
-        if (!chosen) {
-            request.error = tr("--only-sets must name sets from 1 to %1, as 3,7-9, not \"%2\"")
-                                .arg(request.options.sets)
-                                .arg(parser_.value(onlySets_));
-            return false;
-        }
-        request.options.onlySets = *chosen;
-    }
+    SheetOptions &options = request.options;
+    if (parser_.isSet(count_) && !take(readQuestionCount(parser_.value(count_).toStdString()), options.count, request))
+        return false;
+    if (parser_.isSet(sets_) && !take(readSetCount(parser_.value(sets_).toStdString()), options.sets, request))
+        return false;
+    if (parser_.isSet(onlySets_) &&
+        !take(readOnlySets(parser_.value(onlySets_).toStdString(), options.sets), options.onlySets, request))
+        return false;
     if (parser_.isSet(seed_)) {
-        const auto seed = numberWithin(parser_.value(seed_), 0, std::numeric_limits<std::uint32_t>::max());
-        if (!seed) {
-            request.error = tr("--seed must be a whole number from 0 to %1, not \"%2\"")
-                                .arg(std::numeric_limits<std::uint32_t>::max())
-                                .arg(parser_.value(seed_));
+        if (!take(readSeed(parser_.value(seed_).toStdString()), options.seed, request))
             return false;
-        }
-        request.options.seed = static_cast<std::uint32_t>(*seed);
         request.seedGiven = true;
     }
     request.options.wholeOnly = parser_.isSet(whole_);

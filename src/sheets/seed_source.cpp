@@ -4,15 +4,13 @@
 
 #include "sheets/seed_source.h"
 
-#include <chrono>
+#include "sheet_layout/clock_seed.h"
 
-namespace {
-constexpr std::int64_t kSeedLimit = 1000000;
-}
+#include <chrono>
 
 std::uint32_t seedFromClock()
 {
     using namespace std::chrono;
     const auto milliseconds = duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch()).count();
-    return static_cast<std::uint32_t>(milliseconds % kSeedLimit);
+    return seedOfClock(milliseconds);
 }

@@ -15,8 +15,6 @@ constexpr double kDotsPerInch = 600;
 constexpr double kMillimetresPerInch = 25.4;
 constexpr double kA4WidthMm = 210;
 constexpr double kA4HeightMm = 297;
-// The sheet font's size in points, as on every printer.
-constexpr double kSheetFontPoints = 16;
 
 std::int32_t pixels(double millimetres)
 {
@@ -33,6 +31,7 @@ SvgCanvas::Page SvgPrinter::a4Page(const std::string &fontFamily, double fontAsc
     page.width = pixels(kA4WidthMm);
     page.height = pixels(kA4HeightMm);
     page.fontPixels = static_cast<std::int32_t>(kSheetFontPoints * kDotsPerInch / 72 + 0.5);
+    page.dotsPerInch = kDotsPerInch;
     page.fontAscent = fontAscent;
     page.fontFamily = fontFamily;
     return page;

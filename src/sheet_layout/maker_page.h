@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "sheet_layout/page_geometry.h"
+#include "sheet_layout/sheet_canvas.h"
+#include "sheet_layout/sheet_options.h"
+#include "sheet_layout/sheet_plan.h"
+
+#include <cstdint>
+#include <vector>
+
+// The worksheet maker lays a page out for a 600 dpi printer; each face then
+// scales it to its device, so that it looks the same in a PDF, on a printer
+// and in a browser.
+inline constexpr double kMakerLayoutDpi = 600;
+
+// The printable area of a paper in the maker's layout pixels: the paper less
+// the margins of a common office printer (5 mm each side).
+struct PaperArea {
+    std::int32_t width;
+    std::int32_t height;
+    double widthMillimetres; // the whole paper
+    double heightMillimetres;
+    double marginMillimetres; // where the area begins, from the left and from the top
+};
+PaperArea paperArea(Paper paper);
+inline constexpr double kPaperMarginMillimetres = 5;
+
+// One page of a job: its questions or answers in the options' layout, the
+// footer with the set and the seed, and on an answer page the options that
+// make the sheets again. `questions` are the whole set's (drawSet).
+void drawMakerPage(SheetCanvas &canvas, const PageGeometry &page, const SheetOptions &options,
+                   const PlannedPage &planned, const std::vector<SheetEntry> &questions);
