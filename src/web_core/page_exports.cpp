@@ -11,13 +11,11 @@
 #include "core/quiz_session.h"
 #include "sheet_layout/print_run.h"
 #include "web_core/page_face.h"
+#include "web_core/page_text.h"
 #include "web_core/svg_printer.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
-
-#define SORATOKO_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
 namespace {
 
@@ -25,7 +23,6 @@ DrillState state;
 PageFace face;
 QuizSession session(state, face);
 
-std::array<char, 4096> input;
 std::string errorText;
 std::string countText;
 
@@ -37,23 +34,7 @@ int reported(const Outcome &outcome)
     return 1;
 }
 
-std::string typedText(std::size_t length)
-{
-    return std::string(input.data(), length < input.size() ? length : input.size());
-}
-
 } // namespace
-
-// Where the page writes a text it passes in, up to text_buffer_size() bytes.
-SORATOKO_EXPORT("text_buffer") char *text_buffer()
-{
-    return input.data();
-}
-
-SORATOKO_EXPORT("text_buffer_size") std::size_t text_buffer_size()
-{
-    return input.size();
-}
 
 SORATOKO_EXPORT("error_text") const char *error_text()
 {

@@ -51,54 +51,59 @@ interface CoreExports {
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
 
+// The module instantiated with the page's imports and initialised; both
+// pages share it, each through the exports it uses.
+export async function instantiateCore(url: string, page: PageImports): Promise<WebAssembly.Exports> {
+  let memory: WebAssembly.Memory | undefined;
+  const text = (at: number, length: number) => decoder.decode(new Uint8Array(memory!.buffer, at, length));
+  const imports = {
+    page: {
+      show_text: (control: number, controlLength: number, at: number, length: number) =>
+        page.showText(text(control, controlLength), text(at, length)),
+      set_message_colour: (rgb: number) => page.setMessageColour(rgb),
+      focus_typed_answer: () => page.focusTypedAnswer(),
+      show_picture: (at: number, length: number) => page.showPicture(text(at, length)),
+      play_sound: (at: number, length: number) => page.playSound(text(at, length)),
+      add_sheet: (at: number, length: number) => page.addSheet(text(at, length)),
+    },
+    // The little of WASI that the C++ library asks for: the clock that
+    // seeds the questions, and stderr for a fatal error.
+    wasi_snapshot_preview1: {
+      clock_time_get: (_id: number, _precision: bigint, out: number) => {
+        const now = BigInt(Math.round((performance.timeOrigin + performance.now()) * 1000)) * 1000n;
+        new DataView(memory!.buffer).setBigUint64(out, now, true);
+        return 0;
+      },
+      fd_write: (_fd: number, iovs: number, count: number, written: number) => {
+        const view = new DataView(memory!.buffer);
+        let total = 0;
+        for (let i = 0; i < count; ++i) {
+          const length = view.getUint32(iovs + 8 * i + 4, true);
+          console.error(text(view.getUint32(iovs + 8 * i, true), length));
+          total += length;
+        }
+        view.setUint32(written, total, true);
+        return 0;
+      },
+      fd_seek: () => 70, // ESPIPE
+      fd_close: () => 0,
+    },
+  };
+  const response = fetch(url);
+  const { instance } = await WebAssembly.instantiateStreaming(response, imports).catch(async () =>
+    // A server that sends the module with another type.
+    WebAssembly.instantiate(await (await fetch(url)).arrayBuffer(), imports),
+  );
+  memory = instance.exports.memory as WebAssembly.Memory;
+  (instance.exports._initialize as () => void)();
+  return instance.exports;
+}
+
 export class CoreModule {
   private constructor(private readonly core: CoreExports) {}
 
   static async load(url: string, page: PageImports): Promise<CoreModule> {
-    let memory: WebAssembly.Memory | undefined;
-    const text = (at: number, length: number) => decoder.decode(new Uint8Array(memory!.buffer, at, length));
-    const imports = {
-      page: {
-        show_text: (control: number, controlLength: number, at: number, length: number) =>
-          page.showText(text(control, controlLength), text(at, length)),
-        set_message_colour: (rgb: number) => page.setMessageColour(rgb),
-        focus_typed_answer: () => page.focusTypedAnswer(),
-        show_picture: (at: number, length: number) => page.showPicture(text(at, length)),
-        play_sound: (at: number, length: number) => page.playSound(text(at, length)),
-        add_sheet: (at: number, length: number) => page.addSheet(text(at, length)),
-      },
-      // The little of WASI that the C++ library asks for: the clock that
-      // seeds the questions, and stderr for a fatal error.
-      wasi_snapshot_preview1: {
-        clock_time_get: (_id: number, _precision: bigint, out: number) => {
-          const now = BigInt(Math.round((performance.timeOrigin + performance.now()) * 1000)) * 1000n;
-          new DataView(memory!.buffer).setBigUint64(out, now, true);
-          return 0;
-        },
-        fd_write: (_fd: number, iovs: number, count: number, written: number) => {
-          const view = new DataView(memory!.buffer);
-          let total = 0;
-          for (let i = 0; i < count; ++i) {
-            const length = view.getUint32(iovs + 8 * i + 4, true);
-            console.error(text(view.getUint32(iovs + 8 * i, true), length));
-            total += length;
-          }
-          view.setUint32(written, total, true);
-          return 0;
-        },
-        fd_seek: () => 70, // ESPIPE
-        fd_close: () => 0,
-      },
-    };
-    const response = fetch(url);
-    const { instance } = await WebAssembly.instantiateStreaming(response, imports).catch(async () =>
-      // A server that sends the module with another type.
-      WebAssembly.instantiate(await (await fetch(url)).arrayBuffer(), imports),
-    );
-    const core = instance.exports as unknown as CoreExports;
-    memory = core.memory;
-    core._initialize();
-    return new CoreModule(core);
+    return new CoreModule((await instantiateCore(url, page)) as unknown as CoreExports);
   }
 
   kindLabels(): string[] {

@@ -41,3 +41,24 @@ declare module 'generated:font' {
 // Set by the build for the service worker.
 declare const SITE_VERSION: string;
 declare const SITE_FILES: string[];
+
+// The worksheet maker window's texts by widget name.
+declare module 'generated:maker_form' {
+  export interface MakerWidget {
+    kind: string;
+    items: string[];
+    text?: string;
+    title?: string;
+    windowTitle?: string;
+    accessibleName?: string;
+    placeholderText?: string;
+  }
+  const form: Record<string, MakerWidget> & { SheetsWindow: { windowTitle: string } };
+  export default form;
+}
+
+// The command line's Japanese catalogue: English text to translation.
+declare module 'generated:catalogue' {
+  const catalogue: Record<string, string>;
+  export default catalogue;
+}

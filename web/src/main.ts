@@ -24,6 +24,14 @@ async function start(): Promise<void> {
   const holder = document.getElementById('window')!;
   holder.appendChild(page.form);
   document.body.appendChild(sheets.area);
+  // The teacher's way to the worksheet maker, outside the window's controls.
+  const toMaker = document.createElement('a');
+  toMaker.id = 'ToTheMaker';
+  toMaker.href = 'maker.html';
+  toMaker.textContent = texts.kToTheMaker;
+  // Tab goes round the window's own stops, as on the desktop.
+  toMaker.tabIndex = -1;
+  document.body.appendChild(toMaker);
   fitToScreen(page.form, layout.width, layout.height);
   const [core] = await Promise.all([
     CoreModule.load('soratoko_core.wasm', page),

@@ -2,11 +2,16 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The print run's sheets: SVG pages from the core in a part of the page that
-// only the printer sees, one A4 page each, and the browser's print dialog,
-// which also saves them as a PDF.
+// Sheets from the core as SVG pages in a part of the page that only the
+// printer sees, one paper each, and the browser's print dialog, which also
+// saves them as a PDF. The drill's sheets are A4 and printable to its edges;
+// the maker's stand in the printable area of the paper asked for.
+import type { PaperSize } from './maker_core';
+
 export class SheetPrinting {
   readonly area: HTMLElement;
+  private paper: PaperSize | undefined;
+  private pageRule: CSSRule | undefined;
 
   constructor() {
     this.area = document.createElement('section');
@@ -18,11 +23,32 @@ export class SheetPrinting {
     this.area.replaceChildren();
   }
 
+  // The paper for the pages that follow, and for the print dialog.
+  usePaper(paper: PaperSize): void {
+    this.paper = paper;
+    const sheet = [...document.styleSheets].find((s) => s.href?.endsWith('/sheets.css'));
+    if (!sheet) return;
+    if (this.pageRule) {
+      const at = [...sheet.cssRules].indexOf(this.pageRule);
+      if (at >= 0) sheet.deleteRule(at);
+    }
+    const at = sheet.insertRule(`@page { size: ${paper.widthMm}mm ${paper.heightMm}mm; margin: 0; }`, sheet.cssRules.length);
+    this.pageRule = sheet.cssRules[at];
+  }
+
   add(svg: string): void {
     const page = document.createElement('div');
     page.className = 'sheet';
     // The core's own markup: its texts are escaped there.
     page.innerHTML = svg;
+    if (this.paper) {
+      page.style.width = `${this.paper.widthMm}mm`;
+      page.style.height = `${this.paper.heightMm}mm`;
+      const drawing = page.firstElementChild as SVGElement;
+      drawing.style.width = `${this.paper.areaWidthMm}mm`;
+      drawing.style.height = `${this.paper.areaHeightMm}mm`;
+      drawing.style.margin = `${this.paper.marginMm}mm 0 0 ${this.paper.marginMm}mm`;
+    }
     this.area.appendChild(page);
   }
 

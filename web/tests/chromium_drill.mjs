@@ -13,17 +13,12 @@ import { execFileSync } from 'node:child_process';
 import { cpSync, createReadStream, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { chromium } from 'playwright-core';
 import { serveSite } from '../tools/serve_site.mjs';
+import { newContext, openPage, runCases } from './chromium_session.mjs';
 import { answerOf, keyboardQuiz, KINDS } from './keyboard_quiz.mjs';
 import * as probe from './page_probe.mjs';
 
 const [site, ...chosen] = process.argv.slice(2);
-const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
-// A closed machine: no background connections, no first-run pages.
-const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-  '--no-first-run', '--disable-sync', '--disable-features=Translate,MediaRouter', '--lang=ja'];
-
 function driverOf(page) {
   const run = (script, ...args) => page.evaluate(`(function () { ${script} }).apply(null, ${JSON.stringify(args)})`);
   return {
@@ -36,37 +31,6 @@ function driverOf(page) {
     type: (text) => page.keyboard.type(text),
     run,
   };
-}
-
-// What the contexts of the case under way asked for: how many requests, and
-// those that went to another origin than the page or worker that made them.
-const seen = { requests: 0, strays: [] };
-
-async function newContext(browser, options) {
-  const context = await browser.newContext(options);
-  context.on('request', (request) => {
-    seen.requests += 1;
-    // The test's own navigations go where it sends them.
-    if (request.isNavigationRequest())
-      return;
-    const worker = request.serviceWorker();
-    const asker = worker ? worker.url() : request.frame().page().url();
-    if (new URL(request.url()).origin !== new URL(asker).origin)
-      seen.strays.push(`${request.url()} (asked by ${asker})`);
-  });
-  return context;
-}
-
-async function openPage(browser, url, options = {}) {
-  const context = await newContext(browser, { locale: 'ja-JP', viewport: { width: 1366, height: 768 }, ...options });
-  const page = await context.newPage();
-  const errors = [];
-  page.on('pageerror', (error) => errors.push(error.message));
-  // A Content-Security-Policy violation, a failed fetch: the console says so.
-  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
-  await page.goto(url);
-  await page.waitForFunction(() => document.body.dataset.ready === 'true');
-  return { context, page, errors };
 }
 
 const cases = {
@@ -335,27 +299,4 @@ const cases = {
   },
 };
 
-const names = chosen.length > 0 ? chosen : Object.keys(cases);
-// playwright mutes the browser unless told otherwise; the sounds are part of the test.
-const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS, ignoreDefaultArgs: ['--mute-audio'] });
-let failed = 0;
-for (const name of names) {
-  seen.requests = 0;
-  seen.strays = [];
-  const server = await serveSite(site);
-  const origin = `http://127.0.0.1:${server.address().port}`;
-  server.stop = () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); });
-  console.log(`${name}:`);
-  try {
-    await cases[name](browser, `${origin}/`, server);
-    assert.deepEqual(seen.strays, [], 'no request leaves the origin of the page that made it');
-    console.log(`  PASS (${seen.requests} requests, all to the page's own origin)`);
-  } catch (error) {
-    failed += 1;
-    console.log(`  FAIL: ${error.stack ?? error}`);
-  } finally {
-    if (server.listening) await server.stop();
-  }
-}
-await browser.close();
-process.exit(failed > 0 ? 1 : 0);
+await runCases(site, cases, chosen);

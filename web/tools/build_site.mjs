@@ -4,8 +4,10 @@
 
 // Builds the static site:
 //   node build_site.mjs --root REPO --wasm soratoko_core.wasm --out SITE --work FOLDER
-// The page's controls come from the drill window's own form (form1.ui) and
-// its texts from the program's texts, so neither is written a second time;
+// The drill page's controls come from the drill window's own form (form1.ui),
+// the maker page's labels from the maker's window (sheets_window.ui), their
+// texts from the program's and the maker's texts, and the maker's messages
+// from its command line's catalogue, so none is written a second time;
 // the font is IPAGothic cut down to every character the page can show; the
 // service worker precaches every file of the site under a version that is
 // the hash of them all.
@@ -15,7 +17,9 @@ import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { parseArgs } from 'node:util';
+import { readCatalogue } from './read_catalogue.mjs';
 import { readForm } from './read_form.mjs';
+import { readMakerForm } from './read_maker_form.mjs';
 import { readTexts } from './read_texts.mjs';
 
 const { values: options } = parseArgs({
@@ -41,7 +45,13 @@ const PYTHON = '/usr/bin/python3';
 
 // The controls and the texts, as the desktop window has them.
 const form = readForm(readFileSync(join(root, 'src/drill_window/form1.ui'), 'utf8'));
-const texts = readTexts(readFileSync(join(root, 'src/core/program_texts.h'), 'utf8'));
+const texts = {
+  ...readTexts(readFileSync(join(root, 'src/core/program_texts.h'), 'utf8')),
+  ...readTexts(readFileSync(join(root, 'src/sheet_layout/maker_texts.h'), 'utf8')),
+};
+// The worksheet maker's window, and its command line's messages in Japanese.
+const makerForm = readMakerForm(readFileSync(join(root, 'src/sheets/sheets_window.ui'), 'utf8'));
+const catalogue = readCatalogue(readFileSync(join(root, 'src/sheets/translations/soratoko-sheets_ja.ts'), 'utf8'), 'CommandLine');
 const fontMetrics = JSON.parse(execFileSync(PYTHON, ['-c', `
 import json
 from fontTools.ttLib import TTFont
@@ -51,6 +61,8 @@ print(json.dumps({"ascent": font["hhea"].ascent / font["head"].unitsPerEm}))
 writeFileSync(join(work, 'layout.json'), JSON.stringify(form));
 writeFileSync(join(work, 'texts.json'), JSON.stringify(texts));
 writeFileSync(join(work, 'font.json'), JSON.stringify(fontMetrics));
+writeFileSync(join(work, 'maker_form.json'), JSON.stringify(makerForm));
+writeFileSync(join(work, 'catalogue.json'), JSON.stringify(catalogue));
 
 // Every character the page can show: the form's and the program's texts,
 // the kinds with their units (all of them string literals of the kinds
@@ -63,9 +75,11 @@ for (let code = 0xff01; code <= 0xff5e; ++code) shown.add(String.fromCodePoint(c
 addText('\u3000、。・ー');
 for (const text of Object.values(texts)) addText(text);
 addText(JSON.stringify(form));
+addText(JSON.stringify(makerForm));
+addText(JSON.stringify(catalogue));
 const kindsSource = readFileSync(join(root, 'src/core/kinds.cpp'), 'utf8');
 for (const [, literal] of kindsSource.matchAll(/"((?:[^"\\]|\\.)*)"/g)) addText(JSON.parse(`"${literal}"`));
-addText(readFileSync(join(web, 'static/index.html'), 'utf8'));
+for (const page of ['index.html', 'maker.html']) addText(readFileSync(join(web, 'static', page), 'utf8'));
 const characters = [...shown].filter((c) => c !== '\n' && c !== '\r').sort().join('');
 writeFileSync(join(work, 'characters.txt'), characters);
 mkdirSync(join(site, 'fonts'), { recursive: true });
@@ -85,10 +99,12 @@ const generated = {
 const bundling = { bundle: true, minify: true, target: ['chrome100', 'safari15'], logLevel: 'warning' };
 await build({ ...bundling, entryPoints: [join(web, 'src/main.ts')], format: 'esm', outfile: join(site, 'app.js'),
   plugins: [generated] });
+await build({ ...bundling, entryPoints: [join(web, 'src/maker_main.ts')], format: 'esm', outfile: join(site, 'maker.js'),
+  plugins: [generated] });
 
 // The files the page needs.
 copyFileSync(options.wasm, join(site, 'soratoko_core.wasm'));
-for (const name of ['index.html', 'style.css', 'manifest.webmanifest']) copyFileSync(join(web, 'static', name), join(site, name));
+for (const name of ['index.html', 'style.css', 'maker.html', 'maker.css', 'sheets.css', 'manifest.webmanifest']) copyFileSync(join(web, 'static', name), join(site, name));
 mkdirSync(join(site, 'assets'), { recursive: true });
 for (const name of [texts.kMascotPicture, texts.kRightPicture, texts.kWrongPicture, texts.kRightSound, texts.kWrongSound]) {
   copyFileSync(join(root, 'assets', name), join(site, 'assets', name));

@@ -8,7 +8,7 @@
 // the tab order itself.
 
 // A small reader for the form's XML: elements, attributes and text, no more.
-function parseXml(source) {
+export function parseXml(source) {
   const root = { name: '#root', attributes: {}, children: [], text: '' };
   const stack = [root];
   const token = /<!--[\s\S]*?-->|<\?[\s\S]*?\?>|<\/([\w:.-]+)\s*>|<([\w:.-]+)((?:\s+[\w:.-]+\s*=\s*"[^"]*")*)\s*(\/?)>|([^<]+)/g;

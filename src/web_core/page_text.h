@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#define SORATOKO_EXPORT(name) extern "C" __attribute__((export_name(name)))
+
+// The text the page last wrote into the module's text buffer (exported as
+// text_buffer and text_buffer_size), `length` bytes of UTF-8.
+std::string typedText(std::size_t length);

@@ -1,0 +1,317 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worksheet maker's page: the window's choices as a form, named and
+// labelled as the window names them. A job reads every field through the
+// core; a refused value gets the command line's message next to its field,
+// and then nothing is made.
+import catalogue from 'generated:catalogue';
+import font from 'generated:font';
+import form from 'generated:maker_form';
+import texts from 'generated:texts';
+import { MakerChoice, MakerCore, MakerField, MakerKind, Refusal } from './maker_core';
+import { SheetPrinting } from './sheet_printing';
+
+// A moment: a job that takes longer shows its progress.
+const PROGRESS_AFTER_MS = 200;
+// The work between two frames, so that the page keeps answering.
+const FRAME_BUDGET_MS = 8;
+
+const GRADES = [2, 3, 4, 5];
+
+// "問題数(&C)" as "問題数(C)" with C as the access key.
+function caption(text: string): { text: string; key?: string } {
+  const key = text.match(/&(\w)/)?.[1];
+  return { text: text.replace('&', ''), key: key?.toLowerCase() };
+}
+
+function element<K extends keyof HTMLElementTagNameMap>(tag: K, id?: string, text?: string): HTMLElementTagNameMap[K] {
+  const made = document.createElement(tag);
+  if (id) made.id = id;
+  if (text !== undefined) made.textContent = text;
+  return made;
+}
+
+// The message in the page's language: the command line's Japanese, with its arguments.
+function messageOf(refusal: Refusal): string {
+  const text = catalogue[refusal.text] ?? refusal.text;
+  return text.replace(/%(\d)/g, (all, n: string) => refusal.arguments[Number(n) - 1] ?? all);
+}
+
+interface Field {
+  input: HTMLInputElement;
+  message: HTMLElement;
+}
+
+export class MakerPage {
+  readonly root: HTMLElement;
+  private readonly kinds: MakerKind[];
+  private readonly kindBoxes: HTMLInputElement[] = [];
+  private readonly gradeBoxes = new Map<number, HTMLInputElement>();
+  private allBox!: HTMLInputElement;
+  private kindMessage!: HTMLElement;
+  private readonly fields = new Map<MakerField, Field>();
+  private whole!: HTMLInputElement;
+  private readonly selects = new Map<MakerChoice, HTMLSelectElement>();
+  private button!: HTMLButtonElement;
+  private status!: HTMLElement;
+  private progress!: HTMLProgressElement;
+  private drawnSeed: string | undefined;
+  private running = false;
+
+  constructor(private readonly core: MakerCore, private readonly sheets: SheetPrinting) {
+    this.kinds = core.kinds();
+    this.root = element('main', 'maker');
+    this.root.append(element('h1', undefined, form.SheetsWindow.windowTitle));
+    this.root.append(this.kindGroup(this.kinds));
+    const choices = element('div', 'choices');
+    choices.append(
+      this.textField(MakerField.Count, 'CountBox', '10'),
+      this.checkField(),
+      this.textField(MakerField.Sets, 'SetsBox', '1'),
+      this.textField(MakerField.OnlySets, 'OnlySetsEdit', ''),
+      this.textField(MakerField.Seed, 'SeedEdit', ''),
+      this.selectField(MakerChoice.Paper, 'PaperBox'),
+      this.selectField(MakerChoice.Answers, 'AnswersBox'),
+      this.selectField(MakerChoice.Layout, 'LayoutBox'),
+    );
+    this.root.append(choices);
+
+    const actions = element('div', 'actions');
+    const print = caption(form.PrintButton.text ?? '');
+    this.button = element('button', 'PrintButton', print.text);
+    this.button.type = 'button';
+    this.button.setAttribute('aria-label', form.PrintButton.accessibleName ?? print.text);
+    if (print.key) this.button.accessKey = print.key;
+    this.button.addEventListener('click', () => void this.make());
+    const hint = element('p', 'PrintHint', texts.kPrintOrSave);
+    this.button.setAttribute('aria-describedby', hint.id);
+    actions.append(this.button, hint);
+    this.root.append(actions);
+
+    this.status = element('p', 'StatusLabel');
+    this.status.setAttribute('role', 'status');
+    this.status.setAttribute('aria-label', form.StatusLabel.accessibleName ?? '');
+    this.progress = element('progress', 'Progress');
+    this.progress.hidden = true;
+    this.progress.setAttribute('aria-label', texts.kWriting);
+    this.root.append(this.status, this.progress);
+
+    const back = element('a', 'ToTheDrill', texts.kToTheDrill);
+    back.href = './';
+    this.root.append(back);
+    // Return in a field makes the sheets, as a form's default button does.
+    this.root.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter' && event.target instanceof HTMLInputElement && event.target.type === 'text') {
+        event.preventDefault();
+        void this.make();
+      }
+    });
+  }
+
+  private kindGroup(kinds: MakerKind[]): HTMLElement {
+    const group = element('fieldset', 'KindGroup');
+    group.append(element('legend', undefined, form.KindGroup.title));
+    const years = element('div', 'GradeBoxes');
+    for (const grade of GRADES) {
+      const box = this.checkBox(`GradeBox${grade}`, texts.kGradeBox.replace('%1', String(grade)),
+        texts.kGradeBoxName.replace('%1', String(grade)), years);
+      box.addEventListener('change', () => {
+        for (const kind of kinds) if (kind.grade === grade) this.kindBoxes[kind.index].checked = box.checked;
+        this.kindsChanged();
+      });
+      this.gradeBoxes.set(grade, box);
+    }
+    this.allBox = this.checkBox('AllKindsBox', form.AllKindsBox.text ?? '', form.AllKindsBox.accessibleName, years);
+    this.allBox.addEventListener('change', () => {
+      for (const box of this.kindBoxes) box.checked = this.allBox.checked;
+      this.kindsChanged();
+    });
+    group.append(years);
+    for (const grade of GRADES) {
+      const row = element('div');
+      row.className = 'kinds';
+      row.setAttribute('role', 'group');
+      row.setAttribute('aria-label', texts.kGradeBox.replace('%1', String(grade)));
+      const year = element('span', undefined, texts.kGradeBox.replace('%1', String(grade)));
+      year.className = 'year';
+      year.setAttribute('aria-hidden', 'true');
+      row.append(year);
+      for (const kind of kinds.filter((k) => k.grade === grade)) {
+        const box = this.checkBox(`KindBox${kind.index}`, kind.label, kind.label, row);
+        box.dataset.kind = kind.name;
+        box.addEventListener('change', () => this.kindsChanged());
+        this.kindBoxes[kind.index] = box;
+      }
+      group.append(row);
+    }
+    this.kindBoxes[0].checked = true; // the command line's default kind
+    this.kindMessage = element('p', 'KindGroupMessage');
+    this.kindMessage.className = 'message';
+    group.append(this.kindMessage);
+    group.setAttribute('aria-describedby', this.kindMessage.id);
+    this.kindsChanged();
+    return group;
+  }
+
+  private checkBox(id: string, text: string, name: string | undefined, into: HTMLElement): HTMLInputElement {
+    const label = element('label');
+    const box = element('input', id);
+    box.type = 'checkbox';
+    if (name && name !== text) box.setAttribute('aria-label', name);
+    label.append(box, ` ${text}`);
+    into.append(label);
+    return box;
+  }
+
+  // The year and 全部 boxes follow the kinds: ticked when all of theirs are.
+  private kindsChanged(): void {
+    for (const [grade, box] of this.gradeBoxes) {
+      const ofYear = this.kindBoxes.filter((_, index) => this.kinds[index].grade === grade);
+      const ticked = ofYear.filter((b) => b.checked).length;
+      box.checked = ticked === ofYear.length;
+      box.indeterminate = ticked > 0 && ticked < ofYear.length;
+    }
+    const ticked = this.kindBoxes.filter((b) => b.checked).length;
+    this.allBox.checked = ticked === this.kindBoxes.length;
+    this.allBox.indeterminate = ticked > 0 && ticked < this.kindBoxes.length;
+    this.optionChanged();
+  }
+
+  // Other sheets than the drawn seed stands for: a new seed next time.
+  private optionChanged(): void {
+    const seed = this.fields.get(MakerField.Seed)?.input;
+    if (seed && this.drawnSeed !== undefined && seed.value === this.drawnSeed) seed.value = '';
+    this.drawnSeed = undefined;
+  }
+
+  private textField(field: MakerField, id: string, value: string): HTMLElement {
+    const row = element('div');
+    row.className = 'field';
+    const label = element('label');
+    const shown = caption(form[`${id}Label`]?.text ?? '');
+    label.textContent = shown.text;
+    label.htmlFor = id;
+    const input = element('input', id);
+    input.type = 'text';
+    input.value = value;
+    input.autocomplete = 'off';
+    if (field !== MakerField.OnlySets) input.inputMode = 'numeric';
+    if (shown.key) input.accessKey = shown.key;
+    input.setAttribute('aria-label', form[id].accessibleName ?? shown.text);
+    if (form[id].placeholderText) input.placeholder = form[id].placeholderText;
+    const message = element('span', `${id}Message`);
+    message.className = 'message';
+    input.setAttribute('aria-describedby', message.id);
+    input.addEventListener('input', () => {
+      if (field === MakerField.Seed) this.drawnSeed = undefined;
+      else this.optionChanged();
+    });
+    row.append(label, input, message);
+    this.fields.set(field, { input, message });
+    return row;
+  }
+
+  private checkField(): HTMLElement {
+    const row = element('div');
+    row.className = 'field';
+    this.whole = this.checkBox('WholeBox', form.WholeBox.text ?? '', form.WholeBox.accessibleName, row);
+    this.whole.addEventListener('change', () => this.optionChanged());
+    return row;
+  }
+
+  private selectField(choice: MakerChoice, id: string): HTMLElement {
+    const row = element('div');
+    row.className = 'field';
+    const label = element('label');
+    const shown = caption(form[`${id}Label`]?.text ?? '');
+    label.textContent = shown.text;
+    label.htmlFor = id;
+    const select = element('select', id);
+    select.setAttribute('aria-label', form[id].accessibleName ?? shown.text);
+    if (shown.key) select.accessKey = shown.key;
+    form[id].items.forEach((text, index) => select.append(new Option(text, String(index))));
+    select.addEventListener('change', () => this.optionChanged());
+    row.append(label, select);
+    this.selects.set(choice, select);
+    return row;
+  }
+
+  // Reads every field; true when all are taken, else each refused field
+  // shows its message and the first takes the focus.
+  private readOptions(): boolean {
+    const core = this.core;
+    core.begin();
+    this.kindBoxes.forEach((box, index) => { if (box.checked) core.chooseKind(index); });
+    core.choose(MakerChoice.Whole, this.whole.checked ? 1 : 0);
+    for (const [choice, select] of this.selects) core.choose(choice, select.selectedIndex);
+    let first: HTMLElement | undefined;
+    const show = (target: HTMLElement, message: HTMLElement, text: string) => {
+      message.textContent = text;
+      target.setAttribute('aria-invalid', text ? 'true' : 'false');
+      if (text && !first) first = target;
+    };
+    for (const field of [MakerField.Count, MakerField.Sets, MakerField.OnlySets, MakerField.Seed]) {
+      const { input, message } = this.fields.get(field)!;
+      // Empty: all of the run's sets, or a seed from the clock.
+      const empty = input.value === '' && (field === MakerField.OnlySets || field === MakerField.Seed);
+      const refusal = empty ? undefined : core.readField(field, input.value);
+      show(input, message, refusal ? messageOf(refusal) : '');
+    }
+    const planned = first ? undefined : core.plan();
+    show(this.kindBoxes[0], this.kindMessage, typeof planned === 'string' ? planned : '');
+    if (typeof planned === 'string') first = this.kindBoxes.find((b) => b.checked) ?? this.kindBoxes[0];
+    first?.focus();
+    return first === undefined;
+  }
+
+  // Lays the job's pages out a few at a time between frames, then opens the
+  // print dialog. Nothing is made when a value is refused.
+  async make(): Promise<void> {
+    if (this.running) return;
+    this.sheets.clear();
+    this.status.textContent = '';
+    const seed = this.fields.get(MakerField.Seed)!.input;
+    if (seed.value === '') {
+      this.drawnSeed = String(this.core.clockSeed());
+      seed.value = this.drawnSeed;
+    }
+    if (!this.readOptions()) {
+      if (this.drawnSeed !== undefined && seed.value === this.drawnSeed) seed.value = '';
+      this.drawnSeed = undefined;
+      document.body.dataset.made = 'refused';
+      return;
+    }
+    const total = this.core.plan() as number;
+    this.running = true;
+    this.button.disabled = true;
+    document.body.dataset.made = 'working';
+    const paper = this.core.paper();
+    this.sheets.usePaper(paper);
+    const started = performance.now();
+    let sliceStart = started;
+    this.progress.max = total;
+    for (let index = 0; index < total; ++index) {
+      this.sheets.add(this.core.pageSvg(index, font.ascent));
+      const now = performance.now();
+      if (now - sliceStart > FRAME_BUDGET_MS) {
+        if (now - started > PROGRESS_AFTER_MS) {
+          this.progress.hidden = false;
+          this.progress.value = index + 1;
+          this.status.textContent = `${texts.kWriting} ${index + 1} / ${total} ${texts.kPages}`;
+        }
+        await new Promise((resolve) => setTimeout(resolve));
+        sliceStart = performance.now();
+      }
+    }
+    this.progress.hidden = true;
+    this.status.textContent = `${total} ${texts.kPages}\u3000${texts.kSeedLine}${seed.value}`;
+    // The name the print dialog offers for a PDF.
+    document.title = `${form.SheetsWindow.windowTitle} ${texts.kSeedLine}${seed.value}`;
+    this.running = false;
+    this.button.disabled = false;
+    document.body.dataset.made = String(total);
+    this.sheets.print();
+  }
+}

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Debian's Chromium as the web tests drive it, through playwright-core: each
+// case gets a fresh server of the site, and every request of its contexts
+// must stay on the origin of the page or worker that made it.
+import { strict as assert } from 'node:assert';
+import { chromium } from 'playwright-core';
+import { serveSite } from '../tools/serve_site.mjs';
+
+export const CHROMIUM = process.env.CHROMIUM ?? '/usr/bin/chromium';
+// A closed machine: no background connections, no first-run pages.
+export const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+  '--no-first-run', '--disable-sync', '--disable-features=Translate,MediaRouter', '--lang=ja'];
+
+// What the contexts of the case under way asked for: how many requests, and
+// those that went to another origin than the page or worker that made them.
+const seen = { requests: 0, strays: [] };
+
+export async function newContext(browser, options) {
+  const context = await browser.newContext(options);
+  context.on('request', (request) => {
+    seen.requests += 1;
+    // The test's own navigations go where it sends them.
+    if (request.isNavigationRequest())
+      return;
+    const worker = request.serviceWorker();
+    const asker = worker ? worker.url() : request.frame().page().url();
+    if (new URL(request.url()).origin !== new URL(asker).origin)
+      seen.strays.push(`${request.url()} (asked by ${asker})`);
+  });
+  return context;
+}
+
+export async function openPage(browser, url, options = {}) {
+  const context = await newContext(browser, { locale: 'ja-JP', viewport: { width: 1366, height: 768 }, ...options });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  // A Content-Security-Policy violation, a failed fetch: the console says so.
+  page.on('console', (message) => { if (message.type() === 'error') errors.push(message.text()); });
+  await page.goto(url);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  return { context, page, errors };
+}
+
+
+// Runs the named cases (all when none is named), each as
+// cases[name](browser, url of the site's root, server); exits with 1 when any failed.
+export async function runCases(site, cases, chosen) {
+  const names = chosen.length > 0 ? chosen : Object.keys(cases);
+  // playwright mutes the browser unless told otherwise; the sounds are part of the test.
+  const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS, ignoreDefaultArgs: ['--mute-audio'] });
+  let failed = 0;
+  for (const name of names) {
+    seen.requests = 0;
+    seen.strays = [];
+    const server = await serveSite(site);
+    const origin = `http://127.0.0.1:${server.address().port}`;
+    server.stop = () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); });
+    console.log(`${name}:`);
+    try {
+      await cases[name](browser, `${origin}/`, server);
+      assert.deepEqual(seen.strays, [], 'no request leaves the origin of the page that made it');
+      console.log(`  PASS (${seen.requests} requests, all to the page's own origin)`);
+    } catch (error) {
+      failed += 1;
+      console.log(`  FAIL: ${error.stack ?? error}`);
+    } finally {
+      if (server.listening) await server.stop();
+    }
+  }
+  await browser.close();
+  process.exit(failed > 0 ? 1 : 0);
+}

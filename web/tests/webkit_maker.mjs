@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worksheet maker page in WebKit, the engine of iPad's Safari (Debian's
+// WebKitWebDriver with the MiniBrowser, on the display in DISPLAY):
+//   node webkit_maker.mjs SITE
+// A set of the year-2 kinds made by keyboard: every page carries its footer,
+// and each answer page answers the very questions of its question page.
+import { strict as assert } from 'node:assert';
+import { serveSite } from '../tools/serve_site.mjs';
+import { startWebKit } from './webkit_session.mjs';
+
+// Each sheet's lines: its texts grouped by their baseline, left to right.
+const SHEET_LINES = `
+  return [...document.querySelectorAll('#sheets .sheet')].map((sheet) => {
+    const lines = new Map();
+    for (const text of sheet.querySelectorAll('text')) {
+      const y = Number(text.getAttribute('y'));
+      if (!lines.has(y)) lines.set(y, []);
+      lines.get(y).push([Number(text.getAttribute('x')), text.textContent]);
+    }
+    return [...lines.keys()].sort((a, b) => a - b).map((y) =>
+      lines.get(y).sort((a, b) => a[0] - b[0]).map(([, t]) => t.trim()).join(' ').replace(/[ \\t]+/g, ' '));
+  });`;
+
+const [site] = process.argv.slice(2);
+const server = await serveSite(site);
+let failed = false;
+let webkit;
+try {
+  webkit = await startWebKit();
+  const { run, press, type } = webkit;
+  const focused = () => run('return document.activeElement && document.activeElement.id;');
+  const tabTo = async (id, key = 'Tab') => {
+    for (let presses = 0; (await focused()) !== id; ++presses) {
+      assert.ok(presses < 60, `${id} is reached by ${key}`);
+      await press(key);
+    }
+  };
+  await webkit.open(`http://127.0.0.1:${server.address().port}/maker.html`);
+  for (let tries = 0; !(await run('return document.body.dataset.ready === "true";')); ++tries) {
+    assert.ok(tries < 200, 'the page becomes ready');
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  console.log(`WebKit ${await run('return navigator.userAgent;')}`);
+  await run('window.print = () => { document.body.dataset.printed = "true"; };');
+  assert.equal(await focused(), 'KindBox0');
+  await press('Space'); // ｍｍ←→ｃｍ off
+  await tabTo('GradeBox2', 'Shift+Tab');
+  await press('Space'); // every kind of year 2
+  for (const [id, text] of [['CountBox', '12'], ['SetsBox', '2'], ['SeedEdit', '4711']]) {
+    await tabTo(id);
+    await run('document.activeElement.select();');
+    await type(text);
+  }
+  await tabTo('PrintButton');
+  await press('Enter');
+  for (let tries = 0; !(await run('return Number(document.body.dataset.made) > 0;')); ++tries) {
+    assert.ok(tries < 400, `the pages are made (${await run('return document.body.dataset.made;')})`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  assert.equal(await run('return document.body.dataset.printed;'), 'true', 'the print dialog opened');
+  const kinds = await run('return [...document.querySelectorAll("[id^=KindBox]:checked")].map((b) => b.dataset.kind);');
+  assert.deepEqual(kinds, ['mm-cm', 'cm-m', 'mm-m', 'dl-l', 'ml-dl', 'ml-l']);
+  const sheets = await run(SHEET_LINES);
+  // 12 questions: two pages of ten, each followed by its answers, for each set.
+  assert.equal(sheets.length, 8);
+  let rows = 0;
+  for (const [n, lines] of sheets.entries()) {
+    const set = Math.floor(n / 4) + 1;
+    const answer = n % 2 === 1;
+    assert.equal(lines.find((l) => l.includes('セット')), `${answer ? 'こたえ\u3000' : ''}セット ${set}/2\u3000シード 4711`, `page ${n + 1}'s footer`);
+    if (!answer) continue;
+    const questions = sheets[n - 1].map((l) => l.match(/^(\S+)\((\S+)\) =$/)).filter(Boolean);
+    const answers = lines.map((l) => l.match(/^(\S+) = (\S+) (\S+)$/)).filter(Boolean);
+    assert.equal(lines.at(-1), '--kind mm-cm --kind cm-m --kind mm-m --kind dl-l --kind ml-dl --kind ml-l --count 12 --sets 2 --seed 4711',
+      `page ${n + 1} says how to make the sheets again`);
+    assert.equal(answers.length, questions.length, `page ${n + 1} answers each question of page ${n}`);
+    assert.ok(answers.length === 10 || answers.length === 2, `page ${n + 1}: ${answers.length} rows`);
+    for (const [row, [, asked, unit]] of questions.entries()) {
+      assert.deepEqual([answers[row][1], answers[row][3]], [asked, unit], `page ${n + 1}, row ${row + 1}`);
+      rows += 1;
+    }
+  }
+  console.log(`  8 pages with their footers; ${rows} answers, each to its question, e.g. "${sheets[1].find((l) => l.includes(' = '))}"`);
+  console.log('PASS');
+} catch (error) {
+  failed = true;
+  console.log(`FAIL: ${error.stack ?? error}`);
+} finally {
+  await webkit?.close();
+  server.close();
+}
+process.exit(failed ? 1 : 0);
