@@ -127,6 +127,26 @@ if [ -d "$build/site" ]; then
         web_rows+=("$browser verdict p99 / 60 Hz frame|not measured|-|not run")
       fi
     done
+    # The maker page: a class set of 30 × 20 against the desktop maker's
+    # PDF of the same options, per page; memory after 100 jobs and after a
+    # job of 100 sets against after one set.
+    echo "maker page: $runs class sets of 30 x 20 in Chromium, and the desktop maker's" >&2
+    SORATOKO_BENCH_RUNS=$runs node "$root/bench/maker_web_bench.mjs" "$build/site" >"$work/maker_web" 2>"$work/maker_web.err" || true
+    : > "$work/maker_class"
+    for _ in $(seq "$maker_runs"); do
+      env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/time -f "elapsed_s=%e" -a -o "$work/maker_class" \
+        "$build/soratoko-sheets" --kind all --count 20 --sets 30 --seed 1 --output "$work/class.pdf" >/dev/null 2>&1
+    done
+    desktop_page_ms=$(field elapsed_s < "$work/maker_class" | median | awk '{ printf "%.3f", $1 * 1000 / 120 }')
+    maker_web() { tr ' ' '\n' < "$work/maker_web" | sed -n "s/^$1=//p" | head -1; }
+    if [ -n "$(maker_web maker_web_page_ms)" ]; then
+      web_rows+=("maker page / desktop, ms a page|$(maker_web maker_web_page_ms) / $desktop_page_ms ms|$(ratio "$(maker_web maker_web_page_ms)" "$desktop_page_ms")|-")
+      web_rows+=("maker page memory: 100 jobs / 1|$(maker_web heap_kb_100_jobs) / $(maker_web heap_kb_1) kB|$(ratio "$(maker_web heap_kb_100_jobs)" "$(maker_web heap_kb_1)") (<= 1.20)|$(verdict "$(ratio "$(maker_web heap_kb_100_jobs)" "$(maker_web heap_kb_1)")" 1.20)")
+      web_rows+=("maker page memory: 100 sets / 1|$(maker_web heap_kb_100_sets) / $(maker_web heap_kb_1) kB|$(ratio "$(maker_web heap_kb_100_sets)" "$(maker_web heap_kb_1)") (<= 1.20)|$(verdict "$(ratio "$(maker_web heap_kb_100_sets)" "$(maker_web heap_kb_1)")" 1.20)")
+    else
+      web_rows+=("maker page|not measured|-|not run")
+      tail -5 "$work/maker_web.err" | sed 's/^/  /' >&2
+    fi
   else
     web_rows+=("web page|not measured|-|not run")
     tail -5 "$work/web.err" | sed 's/^/  /' >&2

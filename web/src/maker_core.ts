@@ -124,6 +124,11 @@ export class MakerCore {
     return decoder.decode(new Uint8Array(this.core.memory.buffer, this.core.maker_page_svg(), length));
   }
 
+  // The module's memory, which grows and never shrinks: for the benchmarks.
+  memoryBytes(): number {
+    return this.core.memory.buffer.byteLength;
+  }
+
   private shownText(): string {
     return decoder.decode(new Uint8Array(this.core.memory.buffer, this.core.maker_text(), this.core.maker_text_size()));
   }

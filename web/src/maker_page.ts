@@ -311,6 +311,7 @@ export class MakerPage {
     document.title = `${form.SheetsWindow.windowTitle} ${texts.kSeedLine}${seed.value}`;
     this.running = false;
     this.button.disabled = false;
+    document.body.dataset.moduleBytes = String(this.core.memoryBytes());
     document.body.dataset.made = String(total);
     this.sheets.print();
   }
