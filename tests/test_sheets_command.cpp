@@ -81,6 +81,7 @@ private slots:
     void worksheetLayout();
     void kindsByGrade_data();
     void kindsByGrade();
+    void sameSeedAnywhere_data();
     void sameSeedAnywhere();
     void papers_data();
     void papers();
@@ -418,13 +419,22 @@ void SheetsCommandTest::kindsByGrade_data()
 {
     QTest::addColumn<QStringList>("byGrade");
     QTest::addColumn<QStringList>("byKind");
-    QTest::newRow("year 2") << QStringList{"--grade", "2"} << QStringList{"--kind", "mm-cm", "--kind", "cm-m", "--kind", "mm-m"};
-    QTest::newRow("year 3") << QStringList{"--grade", "3"} << QStringList{"--kind", "m-km", "--kind", "g-kg"};
+    // Year 2: mm, cm, m; mL, dL, L. Year 3: km; g, kg (and t). Year 4: cm², m²,
+    // km² (and a, ha). Year 5: cm³, m³ and L; ratios as percentages.
+    QTest::newRow("year 2") << QStringList{"--grade", "2"}
+                            << QStringList{"--kind", "mm-cm", "--kind", "cm-m", "--kind", "mm-m", "--kind", "dl-l",
+                                           "--kind", "ml-dl", "--kind", "ml-l"};
+    QTest::newRow("year 3") << QStringList{"--grade", "3"} << QStringList{"--kind", "m-km", "--kind", "g-kg", "--kind", "kg-t"};
     QTest::newRow("years 4 and 5")
         << QStringList{"--grade", "5", "--grade", "4"}
-        << QStringList{"--kind", "cm2-m2", "--kind", "m2-km2", "--kind", "m2-ha", "--kind", "cm3-m3", "--kind", "cm3-l", "--kind", "percent"};
+        << QStringList{"--kind", "cm2-m2", "--kind", "m2-km2", "--kind", "m2-ha", "--kind", "cm3-m3", "--kind", "cm3-l",
+                       "--kind", "percent", "--kind", "m2-a", "--kind", "a-ha"};
     QTest::newRow("year 3 and a kind") << QStringList{"--grade", "3", "--kind", "percent"}
-                                       << QStringList{"--kind", "m-km", "--kind", "g-kg", "--kind", "percent"};
+                                       << QStringList{"--kind", "m-km", "--kind", "g-kg", "--kind", "percent", "--kind", "kg-t"};
+    QTest::newRow("a kind of the year again") << QStringList{"--kind", "kg-t", "--grade", "3", "--grade", "3"}
+                                              << QStringList{"--kind", "m-km", "--kind", "g-kg", "--kind", "kg-t"};
+    QTest::newRow("every year") << QStringList{"--grade", "2", "--grade", "3", "--grade", "4", "--grade", "5"}
+                                << QStringList{"--kind", "all"};
 }
 
 void SheetsCommandTest::kindsByGrade()
@@ -437,14 +447,31 @@ void SheetsCommandTest::kindsByGrade()
     QCOMPARE(pdfText(path("grade.pdf")), pdfText(path("kind.pdf")));
 }
 
+void SheetsCommandTest::sameSeedAnywhere_data()
+{
+    QTest::addColumn<QStringList>("kinds");
+    QTest::addColumn<QStringList>("answers");
+    // All seventeen kinds since 3.1.0.
+    QTest::newRow("all") << QStringList{"--kind", "all"}
+                         << QStringList{"21.3319平方m = 213319 平方cm", "3.138L = 3138 mL", "19781kg = 19.781 t"};
+    // What "--kind all" gave in 3.0.0: its eleven kinds named one by one.
+    QStringList eleven;
+    for (const QString &name : kindNames().mid(0, 11))
+        eleven << "--kind" << name;
+    QTest::newRow("the eleven kinds of 3.0.0")
+        << eleven << QStringList{"21.3319平方m = 213319 平方cm", "3.138m = 3138 mm", "1781mm = 178.1 cm"};
+}
+
 void SheetsCommandTest::sameSeedAnywhere()
 {
+    QFETCH(QStringList, kinds);
+    QFETCH(QStringList, answers);
     // The draws are fixed by the C++ standard's engine and our own bounded
     // draw, so these rows come out on every machine and library.
-    QVERIFY(runSheets({"--kind", "all", "--count", "3", "--seed", "4711", "--output", path("fixed.pdf")}).exitCode == 0);
+    QVERIFY(runSheets(kinds + QStringList{"--count", "3", "--seed", "4711", "--output", path("fixed.pdf")}).exitCode == 0);
     const QList<SheetPage> pages = readSheetPages(path("fixed.pdf"));
     QCOMPARE(pages.size(), 2);
-    QCOMPARE(pages[1].rows, (QStringList{"21.3319平方m = 213319 平方cm", "3.138m = 3138 mm", "1781mm = 178.1 cm"}));
+    QCOMPARE(pages[1].rows, answers);
 }
 
 void SheetsCommandTest::papers_data()
@@ -475,7 +502,8 @@ void SheetsCommandTest::badInput_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    const QString kinds = "mm-cm, cm-m, mm-m, m-km, g-kg, cm2-m2, m2-km2, m2-ha, cm3-m3, cm3-l, percent, all";
+    const QString kinds = "mm-cm, cm-m, mm-m, m-km, g-kg, cm2-m2, m2-km2, m2-ha, cm3-m3, cm3-l, percent, dl-l, ml-dl, "
+                          "ml-l, kg-t, m2-a, a-ha, all";
     QTest::newRow("unknown kind") << QStringList{"--kind", "km-mm"} << 2
                                   << "unknown kind \"km-mm\"; the kinds are " + kinds;
     QTest::newRow("unknown kind among good ones") << QStringList{"--kind", "mm-cm", "--kind", "inch"} << 2
@@ -523,7 +551,7 @@ void SheetsCommandTest::badInput_data()
             << QStringList{"--sets", "10", "--only-sets", list} << 2
             << QStringLiteral("--only-sets must name sets from 1 to 10, as 3,7-9, not \"%1\"").arg(list);
     }
-    for (const char *grade : {"1", "6", "0", "two", ""}) {
+    for (const char *grade : {"1", "6", "0", "7", "two", "2.5", ""}) {
         QTest::addRow("grade \"%s\"", grade) << QStringList{"--grade", grade} << 2
                                               << QStringLiteral("--grade must be a school year with kinds, 2 to 5, not \"%1\"").arg(grade);
     }
@@ -582,10 +610,11 @@ void SheetsCommandTest::helpVersionAndKinds_data()
                                                      "1セットの問題数。1〜100。省略時: 10。"};
     QTest::newRow("help in English elsewhere") << QStringList{"--help"} << "de_DE.UTF-8"
                                                << QStringList{"Whole numbers only."};
-    QTest::newRow("version") << QStringList{"--version"} << "C.UTF-8" << QStringList{"soratoko-sheets 3.0.0.0"};
+    QTest::newRow("version") << QStringList{"--version"} << "C.UTF-8" << QStringList{"soratoko-sheets 3.1.0.0"};
     QStringList kinds;
     const QStringList labels{"ｍｍ←→ｃｍ", "ｃｍ←→ｍ", "ｍｍ←→ｍ", "ｍ←→ｋｍ", "ｇ←→ｋｇ", "平方ｃｍ←→平方ｍ",
-                             "平方ｍ←→平方ｋｍ", "平方ｍ←→ha", "立方ｃｍ←→立方ｍ", "立方ｃｍ←→リットル", "割合←→％"};
+                             "平方ｍ←→平方ｋｍ", "平方ｍ←→ha", "立方ｃｍ←→立方ｍ", "立方ｃｍ←→リットル", "割合←→％",
+                             "ｄＬ←→Ｌ", "ｍＬ←→ｄＬ", "ｍＬ←→Ｌ", "ｋｇ←→ｔ", "平方ｍ←→ａ", "ａ←→ha"};
     for (int kind = 0; kind < labels.size(); ++kind)
         kinds << kindNames()[kind] + "\t" + labels[kind];
     QTest::newRow("kinds") << QStringList{"--list-kinds"} << "C.UTF-8" << kinds;

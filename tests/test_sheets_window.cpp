@@ -33,10 +33,29 @@
 
 namespace {
 
-const QStringList kTabOrder{"KindBox0", "KindBox1", "KindBox2", "KindBox3", "KindBox4", "KindBox5",
-                            "KindBox6", "KindBox7", "KindBox8", "KindBox9", "KindBox10", "AllKindsBox", "CountBox",
-                            "WholeBox", "SetsBox",  "OnlySetsEdit", "SeedEdit", "PaperBox", "AnswersBox", "LayoutBox", "SaveButton",
-                            "PrintButton"};
+// The kinds by school year, each year's box before its kinds.
+const QStringList kTabOrder{"GradeBox2", "KindBox0", "KindBox1", "KindBox2", "KindBox11", "KindBox12", "KindBox13",
+                            "GradeBox3", "KindBox3", "KindBox4", "KindBox14",
+                            "GradeBox4", "KindBox5", "KindBox6", "KindBox7", "KindBox15", "KindBox16",
+                            "GradeBox5", "KindBox8", "KindBox9", "KindBox10",
+                            "AllKindsBox", "CountBox", "WholeBox", "SetsBox",  "OnlySetsEdit", "SeedEdit", "PaperBox",
+                            "AnswersBox", "LayoutBox", "SaveButton", "PrintButton"};
+
+// The school years of the kinds, as the Course of Study (2017) brings in their
+// units: year 2 mm, cm, m and mL, dL, L; year 3 km, g, kg and t; year 4 cm²,
+// m², km² and a, ha; year 5 cm³, m³ with L, and ratios as percentages.
+struct YearKinds {
+    const char *box;
+    Qt::Key key; // its mnemonic
+    QStringList kinds;
+};
+const QList<YearKinds> kYears{
+    {"GradeBox2", Qt::Key_2, {"KindBox0", "KindBox1", "KindBox2", "KindBox11", "KindBox12", "KindBox13"}},
+    {"GradeBox3", Qt::Key_3, {"KindBox3", "KindBox4", "KindBox14"}},
+    {"GradeBox4", Qt::Key_4, {"KindBox5", "KindBox6", "KindBox7", "KindBox15", "KindBox16"}},
+    {"GradeBox5", Qt::Key_5, {"KindBox8", "KindBox9", "KindBox10"}},
+};
+constexpr int kKinds = 17;
 
 // Runs `handle` on the next modal widget to open, from inside its event loop.
 void whenModalOpens(std::function<void(QWidget *)> handle)
@@ -69,6 +88,10 @@ private slots:
     void init();
     void cleanup();
     void tabOrderAndAccessibleNames();
+    void kindsStandUnderTheirYear();
+    void yearBoxesTickTheirKinds_data();
+    void yearBoxesTickTheirKinds();
+    void yearsKindsInTheSavedPdf();
     void saveThroughTheDialog();
     void noKindNoSheets();
     void seedOutOfRange();
@@ -85,6 +108,9 @@ private:
     void saveAs(const QString &target, std::function<void(QWidget *)> next = {});
 
     void tabTo(const QString &name);
+    QCheckBox *box(const QString &name) const { return window_->findChild<QCheckBox *>(name); }
+    // The names of the ticked kind boxes, in the order of their numbers.
+    QStringList tickedKinds() const;
 
     PrintSpooler spooler_; // before anything talks to CUPS
     std::unique_ptr<QTemporaryDir> folder_;
@@ -120,8 +146,20 @@ void SheetsWindowTest::tabTo(const QString &name)
     QCOMPARE(QApplication::focusWidget()->objectName(), name);
 }
 
+QStringList SheetsWindowTest::tickedKinds() const
+{
+    QStringList ticked;
+    for (int kind = 0; kind < kKinds; ++kind) {
+        const QString name = QStringLiteral("KindBox%1").arg(kind);
+        if (box(name)->isChecked())
+            ticked << name;
+    }
+    return ticked;
+}
+
 void SheetsWindowTest::tabOrderAndAccessibleNames()
 {
+    box(kTabOrder.first())->setFocus();
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (int step = 1; step < kTabOrder.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -134,6 +172,12 @@ void SheetsWindowTest::tabOrderAndAccessibleNames()
         QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(name));
     }
     QCOMPARE(accessibleName(window_->findChild<QWidget *>("KindBox6")), QString("平方ｍ←→平方ｋｍ"));
+    QCOMPARE(accessibleName(window_->findChild<QWidget *>("KindBox14")), QString("ｋｇ←→ｔ"));
+    QCOMPARE(accessibleName(window_->findChild<QWidget *>("GradeBox3")), QString("3年の種類"));
+    QCOMPARE(box("GradeBox3")->text(), QString("3年(&3)"));
+    // The years head their columns.
+    QVERIFY(box("GradeBox3")->font().bold());
+    QVERIFY(!box("KindBox3")->font().bold());
     QCOMPARE(window_->findChild<QPushButton *>("SaveButton")->text(), QString("PDFに保存…"));
     QCOMPARE(window_->findChild<QPushButton *>("PrintButton")->text(), QString("印刷…"));
     QCOMPARE(window_->windowTitle(), QString("ソラトコ 問題用紙"));
@@ -141,18 +185,144 @@ void SheetsWindowTest::tabOrderAndAccessibleNames()
     QCOMPARE(QFontInfo(window_->findChild<QWidget *>("KindBox0")->font()).family(), QString("IPAGothic"));
 }
 
+// Every kind stands once, in the column of its school year, under the
+// year's box, with its caption not cut short.
+void SheetsWindowTest::kindsStandUnderTheirYear()
+{
+    QStringList placed;
+    for (const YearKinds &year : kYears) {
+        const QRect head = box(year.box)->geometry();
+        QVERIFY2(box(year.box)->width() >= box(year.box)->sizeHint().width(), year.box);
+        int bottom = head.bottom();
+        for (const QString &name : year.kinds) {
+            QCheckBox *kind = box(name);
+            QVERIFY2(kind->isVisible(), qPrintable(name));
+            QCOMPARE(kind->parentWidget(), box(year.box)->parentWidget());
+            QCOMPARE(kind->x(), head.x());
+            QVERIFY2(kind->y() > bottom, qPrintable(name)); // one under the other
+            bottom = kind->geometry().bottom();
+            QVERIFY2(kind->width() >= kind->sizeHint().width(), qPrintable(name + ": " + kind->text()));
+            placed << name;
+        }
+    }
+    QCOMPARE(placed.size(), kKinds);
+    QCOMPARE(QSet<QString>(placed.cbegin(), placed.cend()).size(), kKinds);
+    QCOMPARE(window_->findChildren<QCheckBox *>(QRegularExpression("^KindBox\\d+$")).size(), kKinds);
+    QCOMPARE(window_->findChildren<QCheckBox *>(QRegularExpression("^GradeBox\\d+$")).size(), kYears.size());
+}
+
+void SheetsWindowTest::yearBoxesTickTheirKinds_data()
+{
+    QTest::addColumn<int>("year");
+    for (int year = 0; year < kYears.size(); ++year)
+        QTest::addRow("%s", kYears[year].box) << year;
+}
+
+// A year's box, reached by its mnemonic, ticks and unticks the kinds of its
+// year and no others; it shows ticked while every kind of its year is,
+// however they were ticked.
+void SheetsWindowTest::yearBoxesTickTheirKinds()
+{
+    QFETCH(int, year);
+    const YearKinds &chosen = kYears[year];
+    const auto yearBoxesTicked = [this] {
+        QStringList ticked;
+        for (const YearKinds &other : kYears) {
+            if (box(other.box)->isChecked())
+                ticked << other.box;
+        }
+        return ticked;
+    };
+    auto *save = window_->findChild<QPushButton *>("SaveButton");
+    // From no kind at all.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(tickedKinds(), QStringList());
+    QVERIFY(!save->isEnabled());
+
+    QTest::keyClick(window_.get(), chosen.key, Qt::AltModifier);
+    QTRY_COMPARE(tickedKinds(), chosen.kinds);
+    QCOMPARE(QApplication::focusWidget(), box(chosen.box));
+    QCOMPARE(yearBoxesTicked(), QStringList{chosen.box});
+    QVERIFY(!box("AllKindsBox")->isChecked());
+    QVERIFY(save->isEnabled());
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QCOMPARE(tickedKinds(), QStringList());
+    QCOMPARE(yearBoxesTicked(), QStringList());
+    QVERIFY(!save->isEnabled());
+
+    // The year's kinds come after its box, one by one.
+    for (const QString &kind : chosen.kinds) {
+        QVERIFY(!box(chosen.box)->isChecked());
+        tabTo(kind);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    QCOMPARE(tickedKinds(), chosen.kinds);
+    QCOMPARE(yearBoxesTicked(), QStringList{chosen.box});
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QVERIFY(!box(chosen.box)->isChecked());
+
+    // Another year's kinds stay as they are.
+    const YearKinds &other = kYears[(year + 1) % kYears.size()];
+    box(other.kinds.first())->click();
+    QTest::keyClick(window_.get(), chosen.key, Qt::AltModifier);
+    QTRY_COMPARE(tickedKinds().size(), chosen.kinds.size() + 1);
+    QVERIFY(tickedKinds().contains(other.kinds.first()));
+    QCOMPARE(yearBoxesTicked(), QStringList{chosen.box});
+    box(chosen.box)->click();
+    QCOMPARE(tickedKinds(), QStringList{other.kinds.first()});
+}
+
+// A year and one more kind, of the maker's own among them, make the same
+// sheets as the command line's --grade and --kind; the answers are right.
+void SheetsWindowTest::yearsKindsInTheSavedPdf()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // mm-cm off
+    QTest::keyClick(window_.get(), Qt::Key_3, Qt::AltModifier);
+    QTRY_COMPARE(tickedKinds(), (QStringList{"KindBox3", "KindBox4", "KindBox14"}));
+    for (const char *name : {"KindBox3", "KindBox4", "KindBox14", "GradeBox4", "KindBox5", "KindBox6", "KindBox7",
+                             "KindBox15", "KindBox16"})
+        tabTo(name);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // a-ha
+    window_->findChild<QSpinBox *>("CountBox")->setValue(30);
+    window_->findChild<QLineEdit *>("SeedEdit")->setText("66");
+
+    const QString target = folder_->filePath("year3.pdf");
+    saveAs(target);
+    QTRY_VERIFY(QFileInfo::exists(target));
+    const QList<SheetPage> pages = readSheetPages(target);
+    QCOMPARE(pages.size(), 6);
+    QSet<QString> seen;
+    for (int page = 1; page < pages.size(); page += 2) {
+        for (const QString &row : pages[page].rows) {
+            const auto answer = parseAnswerRow(row);
+            const UnitKind *kind = answer ? kindOfUnits(*answer) : nullptr;
+            QVERIFY2(kind && isExactConversion(*answer, *kind), qPrintable(row));
+            seen.insert(kind->name);
+        }
+    }
+    QCOMPARE(seen, (QSet<QString>{"m-km", "g-kg", "kg-t", "a-ha"}));
+    QCOMPARE(pages.last().options, QString("--kind m-km --kind g-kg --kind kg-t --kind a-ha --count 30 --sets 1 --seed 66"));
+
+    const QString fromCommand = folder_->filePath("command.pdf");
+    QProcess command;
+    command.start(SORATOKO_SHEETS_PROGRAM,
+                  {"--grade", "3", "--kind", "a-ha", "--count", "30", "--seed", "66", "--output", fromCommand});
+    QVERIFY(command.waitForFinished(120000));
+    QCOMPARE(command.exitCode(), 0);
+    QCOMPARE(pdfText(target), pdfText(fromCommand));
+}
+
 void SheetsWindowTest::saveThroughTheDialog()
 {
     // Kinds m-km and percent instead of mm-cm.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    tabTo("KindBox1");
-    tabTo("KindBox2");
-    tabTo("KindBox3");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    for (int kind = 4; kind <= 10; ++kind)
-        tabTo(QStringLiteral("KindBox%1").arg(kind));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    tabTo("AllKindsBox");
+    for (qsizetype at = kTabOrder.indexOf("KindBox0") + 1; kTabOrder[at - 1] != "AllKindsBox"; ++at) {
+        tabTo(kTabOrder[at]);
+        if (kTabOrder[at] == "KindBox3" || kTabOrder[at] == "KindBox10")
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
+    QCOMPARE(tickedKinds(), (QStringList{"KindBox3", "KindBox10"}));
     tabTo("CountBox");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "25");
@@ -427,18 +597,28 @@ void SheetsWindowTest::allKindsAndTheLastChoices()
     QVERIFY(!all->isChecked());
     all->setFocus();
     QTest::keyClick(all, Qt::Key_Space);
-    for (int kind = 0; kind <= 10; ++kind)
-        QVERIFY(window_->findChild<QCheckBox *>(QStringLiteral("KindBox%1").arg(kind))->isChecked());
+    QCOMPARE(tickedKinds().size(), kKinds);
+    for (const YearKinds &year : kYears)
+        QVERIFY2(box(year.box)->isChecked(), year.box);
     window_->findChild<QCheckBox *>("KindBox4")->click();
     QVERIFY(!all->isChecked());
     window_->findChild<QCheckBox *>("KindBox4")->click();
     QVERIFY(all->isChecked());
+    // The last kind of the last year to come in.
+    box("KindBox16")->click();
+    QVERIFY(!all->isChecked());
+    QVERIFY(!box("GradeBox4")->isChecked());
+    box("GradeBox4")->click();
+    QVERIFY(all->isChecked());
     QTest::keyClick(all, Qt::Key_Space);
-    for (int kind = 0; kind <= 10; ++kind)
-        QVERIFY(!window_->findChild<QCheckBox *>(QStringLiteral("KindBox%1").arg(kind))->isChecked());
+    QCOMPARE(tickedKinds(), QStringList());
+    for (const YearKinds &year : kYears)
+        QVERIFY2(!box(year.box)->isChecked(), year.box);
 
     window_->findChild<QCheckBox *>("KindBox3")->click();
     window_->findChild<QCheckBox *>("KindBox9")->click();
+    box("KindBox12")->click();
+    box("KindBox15")->click();
     window_->findChild<QSpinBox *>("CountBox")->setValue(35);
     window_->findChild<QCheckBox *>("WholeBox")->setChecked(true);
     window_->findChild<QSpinBox *>("SetsBox")->setValue(28);
@@ -446,8 +626,7 @@ void SheetsWindowTest::allKindsAndTheLastChoices()
     window_->findChild<QComboBox *>("AnswersBox")->setCurrentIndex(2);
     window_->close();
     window_ = std::make_unique<SheetsWindow>();
-    for (int kind = 0; kind <= 10; ++kind)
-        QCOMPARE(window_->findChild<QCheckBox *>(QStringLiteral("KindBox%1").arg(kind))->isChecked(), kind == 3 || kind == 9);
+    QCOMPARE(tickedKinds(), (QStringList{"KindBox3", "KindBox9", "KindBox12", "KindBox15"}));
     QCOMPARE(window_->findChild<QSpinBox *>("CountBox")->value(), 35);
     QVERIFY(window_->findChild<QCheckBox *>("WholeBox")->isChecked());
     QCOMPARE(window_->findChild<QSpinBox *>("SetsBox")->value(), 28);

@@ -56,6 +56,17 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
         kindBoxes_ << box;
         connect(box, &QCheckBox::toggled, this, &SheetsWindow::KindBoxClick);
     }
+    // The form has a box for each school year that brings in kinds; which
+    // kinds those are, the kinds table says.
+    static const QRegularExpression gradeName(QStringLiteral("^GradeBox(\\d+)$"));
+    for (QCheckBox *box : findChildren<QCheckBox *>(gradeName)) {
+        GradeChoice grade{box, {}};
+        for (const int kind : kindsOfGrade(gradeName.match(box->objectName()).captured(1).toInt()))
+            grade.kinds << kindBoxes_[kind];
+        Q_ASSERT(!grade.kinds.isEmpty());
+        grades_ << grade;
+        connect(box, &QCheckBox::clicked, this, [kinds = grade.kinds](bool checked) { tick(kinds, checked); });
+    }
     // Other sheets than those the drawn seed stands for: a new seed next time.
     connect(CountBox, &QSpinBox::valueChanged, this, &SheetsWindow::OptionChange);
     connect(SetsBox, &QSpinBox::valueChanged, this, &SheetsWindow::OptionChange);
@@ -76,7 +87,12 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
 
 void SheetsWindow::AllKindsBoxClick(bool checked)
 {
-    for (QCheckBox *box : std::as_const(kindBoxes_))
+    tick(kindBoxes_, checked);
+}
+
+void SheetsWindow::tick(const QList<QCheckBox *> &boxes, bool checked)
+{
+    for (QCheckBox *box : boxes)
         box->setChecked(checked);
 }
 
@@ -141,9 +157,12 @@ void SheetsWindow::warn(QProgressDialog &progress, const QString &message)
 void SheetsWindow::KindBoxClick()
 {
     OptionChange();
-    const bool anyKind = std::any_of(kindBoxes_.cbegin(), kindBoxes_.cend(), [](const QCheckBox *box) { return box->isChecked(); });
-    AllKindsBox->setChecked(
-        std::all_of(kindBoxes_.cbegin(), kindBoxes_.cend(), [](const QCheckBox *box) { return box->isChecked(); }));
+    const auto ticked = [](const QCheckBox *box) { return box->isChecked(); };
+    const bool anyKind = std::any_of(kindBoxes_.cbegin(), kindBoxes_.cend(), ticked);
+    AllKindsBox->setChecked(std::all_of(kindBoxes_.cbegin(), kindBoxes_.cend(), ticked));
+    // A year's box is ticked while all its kinds are, as 全部 is.
+    for (const GradeChoice &grade : std::as_const(grades_))
+        grade.box->setChecked(std::all_of(grade.kinds.cbegin(), grade.kinds.cend(), ticked));
     SaveButton->setEnabled(anyKind);
     PrintButton->setEnabled(anyKind);
     if (!anyKind)

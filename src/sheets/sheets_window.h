@@ -33,6 +33,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Ticks or unticks every one of the boxes, as 全部 and a year's box do.
+    static void tick(const QList<QCheckBox *> &boxes, bool checked);
     // The choices the teacher made last time (QSettings), and keeping them.
     void restoreSettings();
     void rememberSettings() const;
@@ -48,6 +50,12 @@ private:
     void showDone(const QString &what, const SheetOptions &options, int pages);
 
     QList<QCheckBox *> kindBoxes_;
+    // A school year's box (学年) and the boxes of its kinds.
+    struct GradeChoice {
+        QCheckBox *box;
+        QList<QCheckBox *> kinds;
+    };
+    QList<GradeChoice> grades_;
     QString lastFolder_;
     // The seed the window drew, as it stands in the seed field: kept for the
     // saved PDF and the printed sheets alike, until an option changes.

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,6 +36,25 @@ void addSet(std::string &table, const SheetOptions &options, int set, const std:
 {
     for (const SheetEntry &entry : drawSet(options, set))
         table += label + "\t" + entry.questionText + "\t" + entry.answerText + "\t" + entry.answerUnit + "\n";
+}
+
+// The kinds of some school years and named kinds, in the table's order, as
+// the maker's --grade and --kind and its window's year boxes choose them.
+std::vector<int> kindsOfChoice(const std::vector<int> &grades, const std::vector<int> &kinds)
+{
+    std::array<bool, kKindCount> chosen{};
+    for (const int kind : kinds)
+        chosen[static_cast<std::size_t>(kind)] = true;
+    for (const int grade : grades) {
+        for (const int kind : kindsOfGrade(grade))
+            chosen[static_cast<std::size_t>(kind)] = true;
+    }
+    std::vector<int> choice;
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        if (chosen[static_cast<std::size_t>(kind)])
+            choice.push_back(kind);
+    }
+    return choice;
 }
 
 } // namespace
@@ -59,6 +79,21 @@ std::string goldenTable()
         mixed.sets = 3;
         mixed.seed = seed;
         addSet(table, mixed, 2, std::to_string(seed) + " mixed, set 3");
+    }
+
+    table += "# school years: years and kinds, the kinds they give; question, answer, unit\n";
+    for (const auto &[label, grades, kinds] : std::array<std::tuple<const char *, std::vector<int>, std::vector<int>>, 3>{{
+             {"grade 2", {2}, {}}, {"grade 3, percent", {3}, {kPercentKind}}, {"grades 2 to 5", {2, 3, 4, 5}, {}}}}) {
+        SheetOptions options;
+        options.kinds = kindsOfChoice(grades, kinds);
+        options.count = 12;
+        options.sets = 2;
+        options.seed = 4711;
+        std::string names;
+        for (const int kind : options.kinds)
+            names += std::string(" ") + questionKind(kind).name;
+        table += std::string(label) + "\tkinds" + names + "\n";
+        addSet(table, options, 1, std::string(label) + ", set 2");
     }
 
     table += "# number texts: value, width, decimals\n";

@@ -67,6 +67,13 @@ const QList<UnitKind> &unitKinds()
         {"cm3-m3", "立方cm", "立方m", 1000000, 9, 6},
         {"cm3-l", "立方cm", "ﾘｯﾄﾙ", 1000, 6, 3},
         {"percent", "％", "小数", 100, 6, 2},
+        // The maker's own: 1 L = 10 dL = 1000 mL, 1 t = 1000 kg, 1 ha = 100 a = 10000 m².
+        {"dl-l", "dL", "L", 10, 6, 1},
+        {"ml-dl", "mL", "dL", 100, 6, 2},
+        {"ml-l", "mL", "L", 1000, 6, 3},
+        {"kg-t", "kg", "t", 1000, 6, 3},
+        {"m2-a", "平方m", "a", 100, 6, 2},
+        {"a-ha", "a", "ha", 100, 6, 2},
     };
     return kinds;
 }
