@@ -25,9 +25,6 @@ inline constexpr const char *kBadSeed = "シードは 0〜4294967295 の整数�
 inline constexpr const char *kBadSets = "セットは 1〜%1 の番号を、3,7-9 のように書いてください。";
 inline constexpr const char *kWriting = "用紙を作っています…";
 inline constexpr const char *kPrintFailed = "印刷できませんでした。";
-// The kinds of a school year, chosen at once; %1 is the year.
-inline constexpr const char *kGradeBox = "%1年";
-inline constexpr const char *kGradeBoxName = "%1年の種類を全部";
 // The web page's own: the browser's print dialog also saves a PDF.
 inline constexpr const char *kPrintOrSave = "印刷の画面で「PDFに保存」もえらべます。";
 inline constexpr const char *kToTheDrill = "ドリルへ";

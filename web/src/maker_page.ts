@@ -115,8 +115,10 @@ export class MakerPage {
     group.append(element('legend', undefined, form.KindGroup.title));
     const years = element('div', 'GradeBoxes');
     for (const grade of GRADES) {
-      const box = this.checkBox(`GradeBox${grade}`, texts.kGradeBox.replace('%1', String(grade)),
-        texts.kGradeBoxName.replace('%1', String(grade)), years);
+      const widget = form[`GradeBox${grade}`];
+      const shown = caption(widget.text ?? '');
+      const box = this.checkBox(`GradeBox${grade}`, shown.text, widget.accessibleName, years);
+      if (shown.key) box.accessKey = shown.key;
       box.addEventListener('change', () => {
         for (const kind of kinds) if (kind.grade === grade) this.kindBoxes[kind.index].checked = box.checked;
         this.kindsChanged();
@@ -133,8 +135,9 @@ export class MakerPage {
       const row = element('div');
       row.className = 'kinds';
       row.setAttribute('role', 'group');
-      row.setAttribute('aria-label', texts.kGradeBox.replace('%1', String(grade)));
-      const year = element('span', undefined, texts.kGradeBox.replace('%1', String(grade)));
+      const yearName = caption(form[`GradeBox${grade}`].text ?? '').text.replace(/\(.\)$/, '');
+      row.setAttribute('aria-label', yearName);
+      const year = element('span', undefined, yearName);
       year.className = 'year';
       year.setAttribute('aria-hidden', 'true');
       row.append(year);

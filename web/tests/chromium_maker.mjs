@@ -78,7 +78,7 @@ const cases = {
   async 'class-set'(browser, url) {
     const { context, page, errors } = await makerPage(browser, url);
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'KindBox0', 'the focus starts at the first kind');
-    for (const [role, name] of [['checkbox', '3年の種類を全部'], ['checkbox', '全部の種類'], ['checkbox', 'ｍＬ←→ｄＬ'],
+    for (const [role, name] of [['checkbox', '3年の種類'], ['checkbox', '全部の種類'], ['checkbox', 'ｍＬ←→ｄＬ'],
       ['textbox', '1セットの問題数'], ['textbox', 'シード'], ['combobox', '用紙'], ['button', '印刷'], ['link', 'ドリルへ']]) {
       assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} "${name}" for a screen reader`);
     }
