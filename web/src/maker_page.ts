@@ -189,21 +189,29 @@ export class MakerPage {
     this.drawnSeed = undefined;
   }
 
-  private textField(field: MakerField, id: string, value: string): HTMLElement {
+  // A field's row: the window's label for it ("問題数(C)", its access key C)
+  // and the control, named for a screen reader as the window names it.
+  private labelledRow(id: string, control: HTMLInputElement | HTMLSelectElement): HTMLElement {
     const row = element('div');
     row.className = 'field';
     const label = element('label');
     const shown = caption(form[`${id}Label`]?.text ?? '');
     label.textContent = shown.text;
     label.htmlFor = id;
+    if (shown.key) control.accessKey = shown.key;
+    control.setAttribute('aria-label', form[id].accessibleName ?? shown.text);
+    row.append(label, control);
+    return row;
+  }
+
+  private textField(field: MakerField, id: string, value: string): HTMLElement {
     const input = element('input', id);
     input.type = 'text';
     input.value = value;
     input.autocomplete = 'off';
     if (field !== MakerField.OnlySets) input.inputMode = 'numeric';
-    if (shown.key) input.accessKey = shown.key;
-    input.setAttribute('aria-label', form[id].accessibleName ?? shown.text);
     if (form[id].placeholderText) input.placeholder = form[id].placeholderText;
+    const row = this.labelledRow(id, input);
     const message = element('span', `${id}Message`);
     message.className = 'message';
     input.setAttribute('aria-describedby', message.id);
@@ -211,7 +219,7 @@ export class MakerPage {
       if (field === MakerField.Seed) this.drawnSeed = undefined;
       else this.optionChanged();
     });
-    row.append(label, input, message);
+    row.append(message);
     this.fields.set(field, { input, message });
     return row;
   }
@@ -225,20 +233,11 @@ export class MakerPage {
   }
 
   private selectField(choice: MakerChoice, id: string): HTMLElement {
-    const row = element('div');
-    row.className = 'field';
-    const label = element('label');
-    const shown = caption(form[`${id}Label`]?.text ?? '');
-    label.textContent = shown.text;
-    label.htmlFor = id;
     const select = element('select', id);
-    select.setAttribute('aria-label', form[id].accessibleName ?? shown.text);
-    if (shown.key) select.accessKey = shown.key;
     form[id].items.forEach((text, index) => select.append(new Option(text, String(index))));
     select.addEventListener('change', () => this.optionChanged());
-    row.append(label, select);
     this.selects.set(choice, select);
-    return row;
+    return this.labelledRow(id, select);
   }
 
   // Reads every field; true when all are taken, else each refused field

@@ -26,7 +26,7 @@ export class SheetPrinting {
   // The paper for the pages that follow, and for the print dialog.
   usePaper(paper: PaperSize): void {
     this.paper = paper;
-    const sheet = [...document.styleSheets].find((s) => s.href?.endsWith('/sheets.css'));
+    const sheet = [...document.styleSheets].find((s) => s.href?.endsWith('/shared.css'));
     if (!sheet) return;
     if (this.pageRule) {
       const at = [...sheet.cssRules].indexOf(this.pageRule);

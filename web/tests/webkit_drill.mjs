@@ -7,7 +7,6 @@
 // display in DISPLAY (a private virtual one in the tests):
 //   node webkit_drill.mjs SITE
 // It plays the keyboard quiz of keyboard_quiz.mjs.
-import { strict as assert } from 'node:assert';
 import { serveSite } from '../tools/serve_site.mjs';
 import { keyboardQuiz } from './keyboard_quiz.mjs';
 import * as probe from './page_probe.mjs';
@@ -30,10 +29,7 @@ try {
     type: webkit.type,
   };
   await webkit.open(`http://127.0.0.1:${server.address().port}/`);
-  for (let tries = 0; !(await run(probe.READY)); ++tries) {
-    assert.ok(tries < 200, 'the page becomes ready');
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
+  await webkit.waitFor(probe.READY, 'the page becomes ready');
   console.log(`WebKit ${await run('return navigator.userAgent;')}`);
   await keyboardQuiz(driver, (line) => console.log(`  ${line}`));
   console.log('PASS');

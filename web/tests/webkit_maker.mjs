@@ -39,10 +39,7 @@ try {
     }
   };
   await webkit.open(`http://127.0.0.1:${server.address().port}/maker.html`);
-  for (let tries = 0; !(await run('return document.body.dataset.ready === "true";')); ++tries) {
-    assert.ok(tries < 200, 'the page becomes ready');
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
+  await webkit.waitFor('return document.body.dataset.ready === "true";', 'the page becomes ready');
   console.log(`WebKit ${await run('return navigator.userAgent;')}`);
   await run('window.print = () => { document.body.dataset.printed = "true"; };');
   assert.equal(await focused(), 'KindBox0');
@@ -56,10 +53,7 @@ try {
   }
   await tabTo('PrintButton');
   await press('Enter');
-  for (let tries = 0; !(await run('return Number(document.body.dataset.made) > 0;')); ++tries) {
-    assert.ok(tries < 400, `the pages are made (${await run('return document.body.dataset.made;')})`);
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
+  await webkit.waitFor('return Number(document.body.dataset.made) > 0;', 'the pages are made');
   assert.equal(await run('return document.body.dataset.printed;'), 'true', 'the print dialog opened');
   const kinds = await run('return [...document.querySelectorAll("[id^=KindBox]:checked")].map((b) => b.dataset.kind);');
   assert.deepEqual(kinds, ['mm-cm', 'cm-m', 'mm-m', 'dl-l', 'ml-dl', 'ml-l']);

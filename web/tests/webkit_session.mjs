@@ -22,7 +22,8 @@ const freePort = () => new Promise((resolve) => {
 });
 
 // Starts the driver and a browser session. The session gives run(script,
-// ...args) (Execute Script, the script's `arguments` being args), open(url),
+// ...args) (Execute Script, the script's `arguments` being args),
+// waitFor(script, what), open(url),
 // press(key) with key names as "Shift+Tab", type(text), and close(), which
 // ends the session and the driver. `quiet` keeps the driver's output away.
 export async function startWebKit({ quiet = false } = {}) {
@@ -65,8 +66,16 @@ export async function startWebKit({ quiet = false } = {}) {
     await session('POST', '/actions', { actions: [{ type: 'key', id: 'keyboard', actions }] });
     await session('DELETE', '/actions');
   };
+  const run = (script, ...args) => session('POST', '/execute/sync', { script, args });
   return {
-    run: (script, ...args) => session('POST', '/execute/sync', { script, args }),
+    run,
+    // Until the script returns true, for at most ten seconds.
+    waitFor: async (script, what) => {
+      for (let tries = 0; !(await run(script)); ++tries) {
+        if (tries >= 200) throw new Error(`${what}: not within ten seconds`);
+        await new Promise((resolve) => setTimeout(resolve, 50));
+      }
+    },
     open: (url) => session('POST', '/url', { url }),
     press: (key) => chord(key.split('+').map((part) => KEYS[part] ?? part)),
     type: async (text) => {

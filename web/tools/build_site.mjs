@@ -104,7 +104,7 @@ await build({ ...bundling, entryPoints: [join(web, 'src/maker_main.ts')], format
 
 // The files the page needs.
 copyFileSync(options.wasm, join(site, 'soratoko_core.wasm'));
-for (const name of ['index.html', 'style.css', 'maker.html', 'maker.css', 'sheets.css', 'manifest.webmanifest']) copyFileSync(join(web, 'static', name), join(site, name));
+for (const name of ['index.html', 'style.css', 'maker.html', 'maker.css', 'shared.css', 'manifest.webmanifest']) copyFileSync(join(web, 'static', name), join(site, name));
 mkdirSync(join(site, 'assets'), { recursive: true });
 for (const name of [texts.kMascotPicture, texts.kRightPicture, texts.kWrongPicture, texts.kRightSound, texts.kWrongSound]) {
   copyFileSync(join(root, 'assets', name), join(site, 'assets', name));
