@@ -18,7 +18,8 @@ async function start(): Promise<void> {
   const sheets = new SheetPrinting();
   const page = new MakerPage(core, sheets);
   document.body.append(page.root, sheets.area);
-  document.getElementById('KindBox0')?.focus();
+  // The first control has the focus, as in the window.
+  document.getElementById('GradeBox2')?.focus();
   document.body.dataset.ready = 'true';
   document.body.dataset.readyAt = performance.now().toFixed(1);
 }

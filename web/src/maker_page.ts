@@ -113,42 +113,39 @@ export class MakerPage {
   private kindGroup(kinds: MakerKind[]): HTMLElement {
     const group = element('fieldset', 'KindGroup');
     group.append(element('legend', undefined, form.KindGroup.title));
-    const years = element('div', 'GradeBoxes');
+    // A column for each school year, headed by the box that takes all of
+    // its kinds, as in the maker's window; Tab goes down each column.
+    const columns = element('div', 'KindColumns');
     for (const grade of GRADES) {
+      const column = element('div');
+      column.className = 'year';
+      column.setAttribute('role', 'group');
       const widget = form[`GradeBox${grade}`];
       const shown = caption(widget.text ?? '');
-      const box = this.checkBox(`GradeBox${grade}`, shown.text, widget.accessibleName, years);
+      column.setAttribute('aria-label', shown.text.replace(/\(.\)$/, ''));
+      const box = this.checkBox(`GradeBox${grade}`, shown.text, widget.accessibleName, column);
+      box.parentElement!.classList.add('grade');
       if (shown.key) box.accessKey = shown.key;
       box.addEventListener('change', () => {
         for (const kind of kinds) if (kind.grade === grade) this.kindBoxes[kind.index].checked = box.checked;
         this.kindsChanged();
       });
       this.gradeBoxes.set(grade, box);
+      for (const kind of kinds.filter((k) => k.grade === grade)) {
+        const kindBox = this.checkBox(`KindBox${kind.index}`, kind.label, kind.label, column);
+        kindBox.dataset.kind = kind.name;
+        kindBox.addEventListener('change', () => this.kindsChanged());
+        this.kindBoxes[kind.index] = kindBox;
+      }
+      columns.append(column);
     }
-    this.allBox = this.checkBox('AllKindsBox', form.AllKindsBox.text ?? '', form.AllKindsBox.accessibleName, years);
+    this.allBox = this.checkBox('AllKindsBox', form.AllKindsBox.text ?? '', form.AllKindsBox.accessibleName, columns);
+    this.allBox.parentElement!.id = 'AllKinds';
     this.allBox.addEventListener('change', () => {
       for (const box of this.kindBoxes) box.checked = this.allBox.checked;
       this.kindsChanged();
     });
-    group.append(years);
-    for (const grade of GRADES) {
-      const row = element('div');
-      row.className = 'kinds';
-      row.setAttribute('role', 'group');
-      const yearName = caption(form[`GradeBox${grade}`].text ?? '').text.replace(/\(.\)$/, '');
-      row.setAttribute('aria-label', yearName);
-      const year = element('span', undefined, yearName);
-      year.className = 'year';
-      year.setAttribute('aria-hidden', 'true');
-      row.append(year);
-      for (const kind of kinds.filter((k) => k.grade === grade)) {
-        const box = this.checkBox(`KindBox${kind.index}`, kind.label, kind.label, row);
-        box.dataset.kind = kind.name;
-        box.addEventListener('change', () => this.kindsChanged());
-        this.kindBoxes[kind.index] = box;
-      }
-      group.append(row);
-    }
+    group.append(columns);
     this.kindBoxes[0].checked = true; // the command line's default kind
     this.kindMessage = element('p', 'KindGroupMessage');
     this.kindMessage.className = 'message';

@@ -77,13 +77,14 @@ const cases = {
   // questions in each of 30 sets, seed 4711, answers at the end, B5.
   async 'class-set'(browser, url) {
     const { context, page, errors } = await makerPage(browser, url);
-    assert.equal(await page.evaluate(() => document.activeElement?.id), 'KindBox0', 'the focus starts at the first kind');
+    assert.equal(await page.evaluate(() => document.activeElement?.id), 'GradeBox2', 'the focus starts at the first control');
     for (const [role, name] of [['checkbox', '3年の種類'], ['checkbox', '全部の種類'], ['checkbox', 'ｍＬ←→ｄＬ'],
       ['textbox', '1セットの問題数'], ['textbox', 'シード'], ['combobox', '用紙'], ['button', '印刷'], ['link', 'ドリルへ']]) {
       assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} "${name}" for a screen reader`);
     }
+    await tabTo(page, 'KindBox0');
     await page.keyboard.press('Space');
-    await tabTo(page, 'GradeBox3', 'Shift+Tab');
+    await tabTo(page, 'GradeBox3');
     await page.keyboard.press('Space');
     assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[id^=KindBox]:checked')].map((b) => b.dataset.kind)),
       ['m-km', 'g-kg', 'kg-t']);

@@ -42,9 +42,7 @@ try {
   await webkit.waitFor('return document.body.dataset.ready === "true";', 'the page becomes ready');
   console.log(`WebKit ${await run('return navigator.userAgent;')}`);
   await run('window.print = () => { document.body.dataset.printed = "true"; };');
-  assert.equal(await focused(), 'KindBox0');
-  await press('Space'); // ｍｍ←→ｃｍ off
-  await tabTo('GradeBox2', 'Shift+Tab');
+  assert.equal(await focused(), 'GradeBox2', 'the focus starts at the first control');
   await press('Space'); // every kind of year 2
   for (const [id, text] of [['CountBox', '12'], ['SetsBox', '2'], ['SeedEdit', '4711']]) {
     await tabTo(id);
