@@ -6,7 +6,7 @@
 // line:
 //   node chromium_maker.mjs SITE SORATOKO_SHEETS [CASE...]
 // Cases: class-set (by keyboard; the printed PDF equals the command line's,
-// page for page), bad-values, touch, offline. Needs pdftotext.
+// page for page), bad-values, touch, offline, progress. Needs pdftotext.
 import { strict as assert } from 'node:assert';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -177,6 +177,42 @@ const cases = {
     const box = await page.locator('#PrintButton').boundingBox();
     assert.ok(box.height >= 44 && box.width >= 44, 'the button is large enough to tap');
     console.log(`  4 pages by touch, seed ${seed} from the clock`);
+    await context.close();
+  },
+
+  // The largest run, 100 sets of 100 questions, on a slow school laptop (the
+  // CPU slowed tenfold): the page goes on drawing frames while it lays the
+  // 2000 pages out, and shows how far it is.
+  async progress(browser, url) {
+    const { context, page, errors } = await makerPage(browser, url);
+    const cdp = await context.newCDPSession(page);
+    await cdp.send('Emulation.setCPUThrottlingRate', { rate: 10 });
+    await page.locator('#CountBox').fill('100');
+    await page.locator('#SetsBox').fill('100');
+    await page.evaluate(() => {
+      window.framesWhileWorking = 0;
+      const frame = () => {
+        if (document.body.dataset.made === 'working') window.framesWhileWorking += 1;
+        requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+    });
+    await page.locator('#PrintButton').click();
+    const bar = page.locator('#Progress');
+    await bar.waitFor({ state: 'visible' });
+    const [value, max, status] = await page.evaluate(() => {
+      const shown = document.getElementById('Progress');
+      return [shown.value, shown.max, document.getElementById('StatusLabel').textContent];
+    });
+    assert.equal(max, 2000);
+    assert.ok(value > 0 && value < 2000, `progress ${value} of ${max}`);
+    assert.match(status, /^用紙を作っています… \d+ \/ 2000 ページ$/);
+    assert.equal(await made(page), '2000');
+    const frames = await page.evaluate(() => window.framesWhileWorking);
+    assert.ok(frames > 1, `frames drawn during the run: ${frames}`);
+    assert.equal(await bar.isHidden(), true, 'the bar goes when the run is done');
+    console.log(`  2000 pages; ${frames} frames drawn meanwhile; progress seen: "${status}"`);
+    assert.deepEqual(errors, [], 'no console error');
     await context.close();
   },
 
