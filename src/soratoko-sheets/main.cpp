@@ -5,6 +5,7 @@
 #include "sheets/sheets_command.h"
 #include "sheets/sheets_setup.h"
 #include "sheets/sheets_window.h"
+#include "sheets/standard_streams.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 int main(int argc, char *argv[])
 {
     if (argc > 1) {
+        prepareStandardStreams();
         choosePlatformForCommandLine();
         dropSessionWarnings();
         QGuiApplication application(argc, argv);
