@@ -29,13 +29,6 @@ const QStringList kCatalogues{QStringLiteral("soratoko-sheets"), QStringLiteral(
 
 } // namespace
 
-void choosePlatformForCommandLine()
-{
-    // The command line draws only into PDFs: it never needs a display, and a
-    // display that is named but gone (an ssh session, cron) must not stop it.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-}
-
 void dropSessionWarnings()
 {
     qtHandler = qInstallMessageHandler(messageWithoutSessionWarnings);

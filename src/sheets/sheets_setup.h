@@ -10,8 +10,8 @@
 class QCoreApplication;
 
 // Before the application object: the command line takes the platform that
-// needs no display, whatever DISPLAY says; run over ssh or from cron, the
-// display it names may be gone.
+// needs no display (on Linux whatever DISPLAY says: run over ssh or from
+// cron, the display it names may be gone).
 void choosePlatformForCommandLine();
 
 // A command run from cron has no desktop session, and Qt says so on stderr
