@@ -11,6 +11,7 @@ SetCompressor /SOLID lzma
 !include "MUI2.nsh"
 
 !define PRODUCT "ソラトコ"
+!define MAKER "ソラトコ 問題用紙"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Soratoko"
 
 Name "${PRODUCT}"
@@ -44,6 +45,7 @@ Section
   ; folder, where the program finds its pictures and sounds.
   CreateDirectory "$SMPROGRAMS\${PRODUCT}"
   CreateShortcut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk" "$INSTDIR\soratoko.exe" "" "$INSTDIR\soratoko.exe" 0
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}\${MAKER}.lnk" "$INSTDIR\soratoko-sheets.exe" "" "$INSTDIR\soratoko-sheets.exe" 0
   CreateShortcut "$SMPROGRAMS\${PRODUCT}\${PRODUCT}のアンインストール.lnk" "$INSTDIR\uninstall.exe"
 
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
@@ -61,6 +63,7 @@ Section "Uninstall"
   SetRegView 64
   SetShellVarContext all
   Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}.lnk"
+  Delete "$SMPROGRAMS\${PRODUCT}\${MAKER}.lnk"
   Delete "$SMPROGRAMS\${PRODUCT}\${PRODUCT}のアンインストール.lnk"
   RMDir "$SMPROGRAMS\${PRODUCT}"
 !include "${STAGE}\..\uninstall_files.nsh"

@@ -271,7 +271,8 @@ setup=$packages/soratoko-3.1.0-setup.exe
 "$wine" "$setup" /S
 wine_wait
 installed=$WINEPREFIX/drive_c/Program\ Files/Soratoko
-for file in soratoko.exe mascot.bmp maru1.bmp batu1.bmp maru1.wav batu1.wav uninstall.exe translations/qtbase_ja.qm; do
+for file in soratoko.exe soratoko-sheets.exe soratoko-sheets.com mascot.bmp maru1.bmp batu1.bmp maru1.wav batu1.wav \
+    uninstall.exe translations/qtbase_ja.qm; do
   [ -f "$installed/$file" ] || fail "not installed: $file"
 done
 "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Soratoko' /v UninstallString \
@@ -293,11 +294,26 @@ boxes=$(xwininfo -root -tree | grep -c '"ソラトコ"' || true)
 [ "$boxes" -eq 0 ] || fail "the program started from the entry shows an error box"
 [ -z "$program_pid" ] || kill "$program_pid" 2>/dev/null || true
 wine_wait
+# The worksheet maker's entry opens its window, in the install folder too.
+maker_entry=$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start\ Menu/Programs/ソラトコ/ソラトコ\ 問題用紙.lnk
+[ -f "$maker_entry" ] || fail "no Start-menu entry for the worksheet maker"
+(cd "$work" && exec "$wine" start /wait /unix "$maker_entry") >"$work/maker-entry.log" 2>&1 &
+app=$!
+wait_for_window "ソラトコ 問題用紙"
+sleep 1
+maker_pid=$(pgrep -f 'Soratoko.soratoko-sheets\.exe' | head -n1 || true)
+if [ -n "$maker_pid" ] && [ -e "/proc/$maker_pid/cwd" ]; then
+  [ "$(readlink "/proc/$maker_pid/cwd")" = "$(realpath "$installed")" ] ||
+    fail "the maker's entry started it in $(readlink "/proc/$maker_pid/cwd")"
+fi
+[ -z "$maker_pid" ] || kill "$maker_pid" 2>/dev/null || true
+wine_wait
 "$wine" "$installed/uninstall.exe" /S
 wine_wait
 for _ in $(seq 100); do [ -e "$installed" ] || break; sleep 0.1; done
 [ ! -e "$installed" ] || fail "left behind: $(find "$installed")"
 [ ! -e "$entry" ] || fail "the Start-menu entry is left behind"
+[ ! -e "$maker_entry" ] || fail "the worksheet maker's Start-menu entry is left behind"
 ! "$wine" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Soratoko' >/dev/null 2>&1 ||
   fail "the uninstaller is still registered"
-echo "installed, started from the Start menu in its folder, uninstalled"
+echo "installed, the drill and the worksheet maker started from the Start menu in their folder, uninstalled"
