@@ -7,6 +7,7 @@
 #include "core/kinds.h"
 #include "sheets/pdf_output.h"
 #include "sheets/seed_source.h"
+#include "sheet_layout/option_reading.h"
 #include "sheet_layout/set_list.h"
 #include "sheet_layout/maker_texts.h"
 
@@ -22,7 +23,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include <limits>
+#include <variant>
 
 namespace {
 
@@ -256,14 +257,14 @@ std::optional<SheetOptions> SheetsWindow::chosenOptions()
         drawnSeed_ = QString::number(options.seed);
         SeedEdit->setText(drawnSeed_);
     } else {
-        bool ok = false;
-        const qulonglong seed = SeedEdit->text().toULongLong(&ok);
-        if (!ok || seed > std::numeric_limits<std::uint32_t>::max()) {
+        // The command line's reading of a seed, with the window's own message.
+        const OptionReading<std::uint32_t> seed = readSeed(SeedEdit->text().toStdString());
+        if (!std::holds_alternative<std::uint32_t>(seed)) {
             QMessageBox::warning(this, text(sheetTexts::kTitle), text(sheetTexts::kBadSeed));
             SeedEdit->setFocus();
             return std::nullopt;
         }
-        options.seed = static_cast<std::uint32_t>(seed);
+        options.seed = std::get<std::uint32_t>(seed);
     }
     rememberSettings();
     return options;

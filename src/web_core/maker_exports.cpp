@@ -11,7 +11,7 @@
 #include "sheet_layout/maker_texts.h"
 #include "sheet_layout/option_reading.h"
 #include "sheet_layout/sheet_plan.h"
-#include "sheet_svg/svg_canvas.h"
+#include "web_core/svg_printer.h"
 #include "web_core/page_text.h"
 
 #include <cstdint>
@@ -176,14 +176,7 @@ SORATOKO_EXPORT("maker_draw_page") std::size_t maker_draw_page(int index, double
         drawnSet = planned.set;
     }
     const PaperArea area = paperArea(options.paper);
-    SvgCanvas::Page page;
-    page.width = area.width;
-    page.height = area.height;
-    page.dotsPerInch = kMakerLayoutDpi;
-    page.fontPixels = static_cast<std::int32_t>(kSheetFontPoints * kMakerLayoutDpi / 72 + 0.5);
-    page.fontAscent = fontAscent;
-    page.fontFamily = "SoratokoSheet";
-    SvgCanvas canvas(page);
+    SvgCanvas canvas(SvgPrinter::sheetPage(area.width, area.height, fontAscent));
     drawMakerPage(canvas, PageGeometry::ofPrintableArea(area.width, area.height), options, planned, setQuestions);
     pageSvg = canvas.svg();
     return pageSvg.size();

@@ -129,7 +129,7 @@ SORATOKO_EXPORT("quiz_print") int quiz_print(int confirmed, int kind, double fon
 {
     if (confirmed) {
         session.beginPrinting();
-        SvgPrinter printer(SvgPrinter::a4Page("SoratokoSheet", fontAscent));
+        SvgPrinter printer(SvgPrinter::a4Page(fontAscent));
         if (Outcome printed = printQuizSheets(session, printer); !printed)
             return reported(printed);
     }

@@ -25,16 +25,21 @@ std::int32_t pixels(double millimetres)
 
 SvgPrinter::SvgPrinter(SvgCanvas::Page page) : page_(std::move(page)) {}
 
-SvgCanvas::Page SvgPrinter::a4Page(const std::string &fontFamily, double fontAscent)
+SvgCanvas::Page SvgPrinter::sheetPage(std::int32_t width, std::int32_t height, double fontAscent)
 {
     SvgCanvas::Page page;
-    page.width = pixels(kA4WidthMm);
-    page.height = pixels(kA4HeightMm);
+    page.width = width;
+    page.height = height;
     page.fontPixels = static_cast<std::int32_t>(kSheetFontPoints * kDotsPerInch / 72 + 0.5);
     page.dotsPerInch = kDotsPerInch;
     page.fontAscent = fontAscent;
-    page.fontFamily = fontFamily;
+    page.fontFamily = "SoratokoSheet";
     return page;
+}
+
+SvgCanvas::Page SvgPrinter::a4Page(double fontAscent)
+{
+    return sheetPage(pixels(kA4WidthMm), pixels(kA4HeightMm), fontAscent);
 }
 
 Outcome SvgPrinter::setup()

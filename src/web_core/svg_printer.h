@@ -19,8 +19,11 @@ public:
     Result<Area> printableArea() override;
     Outcome printSheet(const std::function<void(SheetCanvas &)> &draw) override;
 
-    // A4 at 600 pixels an inch, with the sheet font of the given family.
-    static SvgCanvas::Page a4Page(const std::string &fontFamily, double fontAscent);
+    // A printable area at 600 pixels an inch, in the page's sheet font
+    // (SoratokoSheet, whose ascent as a share of its size is given).
+    static SvgCanvas::Page sheetPage(std::int32_t width, std::int32_t height, double fontAscent);
+    // The drill's sheets: A4, printable to its edges.
+    static SvgCanvas::Page a4Page(double fontAscent);
 
 private:
     SvgCanvas::Page page_;

@@ -237,9 +237,10 @@ export class MakerPage {
     return this.labelledRow(id, select);
   }
 
-  // Reads every field; true when all are taken, else each refused field
-  // shows its message and the first takes the focus.
-  private readOptions(): boolean {
+  // Reads every field and plans the job: its number of pages when all are
+  // taken, else nothing, and each refused field shows its message and the
+  // first takes the focus.
+  private readOptions(): number | undefined {
     const core = this.core;
     core.begin();
     this.kindBoxes.forEach((box, index) => { if (box.checked) core.chooseKind(index); });
@@ -262,7 +263,7 @@ export class MakerPage {
     show(this.kindBoxes[0], this.kindMessage, typeof planned === 'string' ? planned : '');
     if (typeof planned === 'string') first = this.kindBoxes.find((b) => b.checked) ?? this.kindBoxes[0];
     first?.focus();
-    return first === undefined;
+    return typeof planned === 'number' ? planned : undefined;
   }
 
   // Lays the job's pages out a few at a time between frames, then opens the
@@ -276,13 +277,13 @@ export class MakerPage {
       this.drawnSeed = String(this.core.clockSeed());
       seed.value = this.drawnSeed;
     }
-    if (!this.readOptions()) {
+    const total = this.readOptions();
+    if (total === undefined) {
       if (this.drawnSeed !== undefined && seed.value === this.drawnSeed) seed.value = '';
       this.drawnSeed = undefined;
       document.body.dataset.made = 'refused';
       return;
     }
-    const total = this.core.plan() as number;
     this.running = true;
     this.button.disabled = true;
     document.body.dataset.made = 'working';
