@@ -19,15 +19,42 @@ toolchain=$root/packaging/windows/mingw-w64-x86_64.cmake
 # Debian's host tools (moc, rcc, uic) of the same version do the host's part.
 # The source package lacks the Wintab headers, hence no tablet events;
 # Direct2D stays on, as Qt 6.4 compiles its DirectWrite code only with it.
+# What is built is what the two programs and their tests link: Core, Gui,
+# Widgets, PrintSupport and Test, the Windows platform, the ICO reader and the
+# Vista style. Off are the modules nothing links (Concurrent, Xml, Sql,
+# Network, OpenGL, D-Bus), FreeType with the offscreen platform (on Windows
+# the command line draws on the Windows platform), the Direct2D platform,
+# JPEG and GIF, and widgets and writers that no window or Qt dialog we open
+# uses; besides, Qt's minimal platform and its two small
+# support libraries (15 of 831 files), which Qt always builds and installs.
+lean=(-no-feature-concurrent -no-feature-xml -no-feature-sql -no-feature-network
+  -no-feature-tabletevent -no-feature-jpeg -no-feature-gif -no-feature-direct2d1_1
+  -no-feature-mdiarea -no-feature-dockwidget -no-feature-calendarwidget -no-feature-datetimeedit
+  -no-feature-lcdnumber -no-feature-dial -no-feature-splashscreen -no-feature-undoview
+  -no-feature-undocommand -no-feature-wizard -no-feature-fontdialog -no-feature-colordialog
+  -no-feature-keysequenceedit -no-feature-toolbox -no-feature-printpreviewdialog
+  -no-feature-printpreviewwidget -no-feature-textodfwriter -no-feature-textmarkdownreader
+  -no-feature-textmarkdownwriter)
 options=(-static -static-runtime -release -xplatform win32-g++ -qt-host-path /usr
   -nomake examples -nomake tests
-  -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
+  -qt-zlib -qt-libpng -no-libjpeg -no-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
   -no-icu -no-glib -no-dbus -no-opengl -no-pkg-config
-  -no-feature-tabletevent -no-feature-sql -no-feature-network
-  -feature-testlib -feature-accessibility)
+  "${lean[@]}" -feature-testlib -feature-accessibility)
 cmake_options=(-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake)
 
-key=$(printf '%s\n' "$qt_version" "${options[@]}" "${cmake_options[@]}" "$(sha256sum <"$toolchain")" |
+for package in dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools \
+  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || {
+    echo "Missing Debian package: $package (./dev windows installs it)" >&2; exit 1; }
+done
+
+# The same source as the host tools, so that moc's output suits the library;
+# a newer Debian revision of the host tools gets a Qt of its own.
+source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+case $source_version in "$qt_version"*) ;; *)
+  echo "Debian's Qt here is $source_version, not $qt_version" >&2; exit 1 ;; esac
+
+key=$(printf '%s\n' "$source_version" "${options[@]}" "${cmake_options[@]}" "$(sha256sum <"$toolchain")" |
   sha256sum | cut -c1-12)
 cache=${SORATOKO_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/soratoko}
 prefix=$cache/qt-$qt_version-windows-static-$key
@@ -68,16 +95,6 @@ fetch_source() {
   (cd "$work" && dpkg-source -x --skip-debianization qt6-base_*.dsc source >/dev/null)
 }
 
-for package in dpkg-dev cmake ninja-build qt6-base-dev qt6-base-dev-tools \
-  g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "ok installed" || {
-    echo "Missing Debian package: $package (./dev windows installs it)" >&2; exit 1; }
-done
-
-# The same source as the host tools, so that moc's output suits the library.
-source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-case $source_version in "$qt_version"*) ;; *)
-  echo "Debian's Qt here is $source_version, not $qt_version" >&2; exit 1 ;; esac
 echo "Building Qt $qt_version for Windows into $prefix (started $(date -u +%H:%M:%S))"
 # An interrupted build goes on where it stopped.
 if [ -f "$work/configured" ]; then
