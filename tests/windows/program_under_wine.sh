@@ -41,6 +41,7 @@ if [ "${5:-}" != --on-this-display ]; then
 fi
 
 source "$here/wine_prefix.sh"
+source "$here/x_windows.sh"
 wine_setup "$work"
 x86_64-w64-mingw32-gcc -municode -O1 "$here/client_origin.c" -o "$work/client_origin.exe"
 
@@ -55,23 +56,6 @@ main_window() {
   done
   [ -n "$window" ] || fail "no window titled '$caption'"
   echo "$window"
-}
-
-# Waits for a window with this caption to appear, or to be gone.
-wait_for_window() {
-  for _ in $(seq 300); do
-    xwininfo -root -tree | grep -qF "\"$1\"" && { sleep 0.3; return; }
-    sleep 0.1
-  done
-  xwininfo -root -tree | grep -F '"' | sed 's/^ */  /'
-  fail "no window '$1' appeared among the ones above"
-}
-wait_until_gone() {
-  for _ in $(seq 300); do
-    xwininfo -root -tree | grep -qF "\"$1\"" || return 0
-    sleep 0.1
-  done
-  fail "the window '$1' did not go"
 }
 
 origin_x=0 origin_y=0
