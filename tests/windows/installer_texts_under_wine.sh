@@ -6,8 +6,9 @@
 
 # Every text of the installer's and the uninstaller's pages fits its control,
 # as a Japanese Windows draws them, under wine on a virtual display: a prefix
-# of its own in a Japanese locale, whose dialog face is IPAGothic (a Japanese
-# Windows draws dialogs in a Japanese gothic face of about its measure).
+# of its own in a Japanese locale, whose faces are all IPAGothic (as wide as
+# a Japanese Windows face draws kana and Latin letters at the most), the
+# licence, folder and last pages of the installer, and the uninstaller's.
 #   installer_texts_under_wine.sh PACKAGES WORK
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -22,16 +23,26 @@ fi
 export LC_ALL=C.UTF-8
 source "$here/wine_prefix.sh"
 wine_setup "$work"
-face=/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
-[ -f "$face" ] || { echo "missing $face (fonts-ipafont-gothic)"; exit 1; }
-cp "$face" "$WINEPREFIX/drive_c/windows/Fonts/"
+# The faces of a Japanese Windows, by IPAGothic, whose kana and Latin letters
+# are as wide as a Japanese face draws them at the most: what fits in it fits
+# in MS UI Gothic and MS PGothic too.
+face_file=/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf
+[ -f "$face_file" ] || { echo "missing $face_file (fonts-ipafont-gothic)"; exit 1; }
+cp "$face_file" "$WINEPREFIX/drive_c/windows/Fonts/"
 for dialog in "MS Shell Dlg" "MS Shell Dlg 2"; do
   "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontSubstitutes' /v "$dialog" /d IPAGothic /f \
     >/dev/null 2>&1
 done
-for name in "MS UI Gothic" "MS Gothic" "MS PGothic" "Meiryo UI" "Yu Gothic UI"; do
+for name in "MS UI Gothic" "MS PGothic" "ＭＳ Ｐゴシック" "MS Gothic" "ＭＳ ゴシック" "Meiryo UI" "Yu Gothic UI"; do
   "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$name" /d IPAGothic /f >/dev/null 2>&1
 done
+# The installer's pages are drawn in the face and size its Japanese language
+# file names.
+language=/usr/share/nsis/Contrib/Language\ files/Japanese.nlf
+[ -f "$language" ] || { echo "missing $language (nsis-common)"; exit 1; }
+face=$(sed 's/^\xef\xbb\xbf//; s/\r$//' "$language" | awk '/^# Font and size/ { getline; print; exit }')
+points=$(sed 's/\r$//' "$language" | awk '/^# Font and size/ { getline; getline; print; exit }')
+[ -n "$face" ] && [ "$face" != - ] && [ "$points" -gt 0 ] || { echo "no face and size in $language"; exit 1; }
 wine_wait
 x86_64-w64-mingw32-gcc -municode -O1 "$here/texts_fit.c" -o "$work/texts_fit.exe" -lgdi32
 fail() { echo "FAIL: $*"; "${wineserver:-/usr/lib/wine/wineserver}" -k 2>/dev/null || true; exit 1; }
@@ -49,9 +60,19 @@ wait_for_window() {
 # The texts of the page shown now.
 page_fits() {
   local status=0
-  "$wine" "$work/texts_fit.exe" "$1" >"$work/fit.txt" 2>/dev/null || status=$?
+  "$wine" "$work/texts_fit.exe" "$1" "$face" "$points" >"$work/fit.txt" 2>/dev/null || status=$?
   tr -d '\r' <"$work/fit.txt" | sed 's/^/  /'
-  [ "$status" -eq 0 ] || fail "$2: $status texts do not fit"
+  [ "$status" -eq 0 ] || fail "$2: texts that do not fit: $status"
+}
+
+# The texts of the last page, once the files are copied or removed: NSIS
+# then says 完了.
+page_when_done() {
+  for _ in $(seq 120); do
+    "$wine" "$work/texts_fit.exe" "$caption" "$face" "$points" 2>/dev/null | grep -q '"完了"' && break
+    sleep 0.5
+  done
+  page_fits "$caption" "$1"
 }
 
 setup=$(ls "$packages"/soratoko-*-setup.exe)
@@ -63,18 +84,16 @@ page_fits "$caption" "the licence page"
 xdotool key Return # 同意する
 sleep 1
 page_fits "$caption" "the folder page"
-xdotool key Escape
-sleep 1
-xdotool key Return # the question whether to stop: yes
+xdotool key Return # インストール
+page_when_done "the installer's last page"
+xdotool key Return # 次へ, which ends it
 wine_wait
 
-japanese "$wine" "$setup" /S
-wine_wait
 japanese "$wine" "C:\\Program Files\\Soratoko\\uninstall.exe" &
 wait_for_window "ソラトコ アンインストール"
 page_fits "$caption" "the uninstaller's page"
 xdotool key Return # アンインストール
-sleep 3
+page_when_done "the uninstaller's last page"
 xdotool key Return # 閉じる
 wine_wait
 echo "PASS: every text of the installer's and the uninstaller's pages fits"

@@ -3,14 +3,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Checks that every text of the window with this caption fits its control,
-// as Windows draws it: each visible button's caption on one line within the
-// button less its frame, each label's text, wrapped, within the label.
-// Prints each control and its measure; the exit code is the number of texts
-// that do not fit (2 when there is no such window).
+// as Windows draws it in the given face and size (a control's font cannot be
+// selected from another process, so it is made again here): each visible
+// button's caption on one line within the button less its frame, each
+// label's text within the label, wrapped as the label wraps it. The header's
+// title is bold, as the installer draws it.
+//   texts_fit.exe CAPTION FACE POINTS
+// Prints each control and its measure in UTF-8; the exit code is the number
+// of texts that do not fit (100 when there is no such window).
 #include <windows.h>
 #include <stdio.h>
+#include <stdlib.h>
 
+enum { kHeaderTitle = 1037 };
+
+static HFONT regular, bold;
 static int misfits;
+
+static void print(const wchar_t *text)
+{
+    char utf8[2048];
+    const int length = WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof utf8, NULL, NULL);
+    if (length > 0)
+        fwrite(utf8, 1, (size_t)length - 1, stdout);
+}
 
 static BOOL CALLBACK check(HWND control, LPARAM unused)
 {
@@ -20,27 +36,34 @@ static BOOL CALLBACK check(HWND control, LPARAM unused)
         return TRUE;
     const int button = lstrcmpiW(kind, L"Button") == 0;
     const LONG style = GetWindowLongW(control, GWL_STYLE);
-    // A group box's caption stands in its frame; edit boxes and lists scroll.
-    if ((!button && lstrcmpiW(kind, L"Static") != 0) || (button && (style & BS_TYPEMASK) == BS_GROUPBOX))
+    const LONG shape = style & SS_TYPEMASK;
+    // Group boxes' captions stand in their frame; edit boxes and lists
+    // scroll; icons and pictures have no text to fit.
+    if (button ? (style & BS_TYPEMASK) == BS_GROUPBOX
+               : lstrcmpiW(kind, L"Static") != 0 || (shape > SS_RIGHT && shape != SS_SIMPLE && shape != SS_LEFTNOWORDWRAP))
         return TRUE;
+    const int oneLine = button || shape == SS_SIMPLE || shape == SS_LEFTNOWORDWRAP;
     RECT area;
     GetClientRect(control, &area);
     HDC dc = GetDC(control);
-    HGDIOBJ previous = SelectObject(dc, (HGDIOBJ)SendMessageW(control, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = SelectObject(dc, GetDlgCtrlID(control) == kHeaderTitle ? bold : regular);
     RECT needed = area;
     int fits;
-    if (button) {
+    if (oneLine) {
         DrawTextW(dc, text, -1, &needed, DT_CALCRECT | DT_SINGLELINE);
-        // The button's frame and focus rectangle take a few pixels each side.
-        fits = needed.right - needed.left + 2 * (GetSystemMetrics(SM_CXEDGE) + 2) <= area.right - area.left;
+        // A button's frame and focus rectangle take a few pixels each side.
+        const int frame = button ? 2 * (GetSystemMetrics(SM_CXEDGE) + 2) : 0;
+        fits = needed.right - needed.left + frame <= area.right && needed.bottom - needed.top <= area.bottom;
     } else {
-        DrawTextW(dc, text, -1, &needed, DT_CALCRECT | DT_WORDBREAK);
+        DrawTextW(dc, text, -1, &needed, DT_CALCRECT | DT_WORDBREAK | DT_EXPANDTABS);
         fits = needed.right <= area.right && needed.bottom <= area.bottom;
     }
     SelectObject(dc, previous);
     ReleaseDC(control, dc);
-    wprintf(L"%ls %ls \"%ls\": needs %ldx%ld, has %ldx%ld\n", fits ? L"fits" : L"CUT", kind, text,
-            needed.right - needed.left, needed.bottom - needed.top, area.right, area.bottom);
+    printf("%s %ls \"", fits ? "fits" : "CUT", kind);
+    print(text);
+    printf("\": needs %ldx%ld, has %ldx%ld\n", needed.right - needed.left, needed.bottom - needed.top, area.right,
+           area.bottom);
     if (!fits)
         ++misfits;
     return TRUE;
@@ -48,11 +71,16 @@ static BOOL CALLBACK check(HWND control, LPARAM unused)
 
 int wmain(int argc, wchar_t *argv[])
 {
-    if (argc != 2)
-        return 2;
+    if (argc != 4)
+        return 100;
     HWND window = FindWindowW(NULL, argv[1]);
     if (!window)
-        return 2;
+        return 100;
+    HDC screen = GetDC(NULL);
+    const int height = -MulDiv(_wtoi(argv[3]), GetDeviceCaps(screen, LOGPIXELSY), 72);
+    ReleaseDC(NULL, screen);
+    regular = CreateFontW(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, argv[2]);
+    bold = CreateFontW(height, 0, 0, 0, FW_BOLD, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, argv[2]);
     EnumChildWindows(window, check, 0);
     return misfits;
 }
