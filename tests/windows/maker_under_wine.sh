@@ -19,15 +19,11 @@ for tool in pdftotext pdfinfo; do
   command -v "$tool" >/dev/null || { echo "missing $tool (./dev test installs it)"; exit 1; }
 done
 source "$here/wine_prefix.sh"
+source "$here/sheet_rows.sh"
 wine_setup "$work"
 maker=$build/soratoko-sheets.com
 fail() { echo "FAIL: $*"; exit 1; }
 
-# A PDF's pages as a pupil reads them: the rows with a question or an answer,
-# and the footer, blanks run together; a line "PAGE" between pages.
-rows() {
-  pdftotext -layout "$1" - | sed 's/  */ /g; s/^ //' | awk '/\f/ { print "PAGE" } /=|セット/ { sub(/\f/, ""); print }'
-}
 
 # 1. A class set: year 3, 20 questions, 30 sets, seed 4711, B5, answers at the end.
 options=(--grade 3 --count 20 --sets 30 --seed 4711 --paper B5 --answers end)

@@ -33,16 +33,12 @@ if [ "${4:-}" != --on-this-display ]; then
 fi
 
 source "$here/wine_prefix.sh"
+source "$here/sheet_rows.sh"
 source "$here/x_windows.sh"
 wine_setup "$work"
 
 fail() { echo "FAIL: $*"; [ -z "${app:-}" ] || kill "$app" 2>/dev/null || true; exit 1; }
 
-# A PDF's pages as a pupil reads them: the rows with a question or an answer,
-# and the footer, blanks run together; a line "PAGE" between pages.
-rows() {
-  pdftotext -layout "$1" - | sed 's/  */ /g; s/^ //' | awk '/\f/ { print "PAGE" } /=|セット/ { sub(/\f/, ""); print }'
-}
 keys() {
   xdotool key --delay 80 "$@"
   sleep 0.3
