@@ -26,10 +26,10 @@ toolchain=$root/packaging/windows/mingw-w64-x86_64.cmake
 # the command line draws on the Windows platform), the Direct2D platform,
 # JPEG and GIF, and widgets and writers that no window or Qt dialog we open
 # uses; besides, Qt's minimal platform and its two small
-# support libraries (15 of 831 files), which Qt always builds and installs.
+# support libraries (15 of 839 files), which Qt always builds and installs.
 lean=(-no-feature-concurrent -no-feature-xml -no-feature-sql -no-feature-network
   -no-feature-tabletevent -no-feature-jpeg -no-feature-gif -no-feature-direct2d1_1
-  -no-feature-mdiarea -no-feature-dockwidget -no-feature-calendarwidget -no-feature-datetimeedit
+  -no-feature-mdiarea -no-feature-dockwidget
   -no-feature-lcdnumber -no-feature-dial -no-feature-splashscreen -no-feature-undoview
   -no-feature-undocommand -no-feature-wizard -no-feature-fontdialog -no-feature-colordialog
   -no-feature-keysequenceedit -no-feature-toolbox -no-feature-printpreviewdialog
