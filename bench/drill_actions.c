@@ -34,7 +34,7 @@
 #include <time.h>
 #include <unistd.h>
 
-enum { MIN_SIDE = 100, MIN_DIALOG = 10, RESULT_TIMEOUT_MS = 3000, QUIET_MS = 40, SETTLE_MAX_MS = 1500 };
+enum { MIN_SIDE = 100, MIN_DIALOG = 10, RESULT_TIMEOUT_MS = 3000, QUIET_MS = 20, SETTLE_MAX_MS = 1500 };
 
 typedef struct {
     int x, y, width, height;

@@ -40,17 +40,27 @@ bare_rss=$(field peak_rss_kb < "$work/bare" | median)
 frame_ratio=$(ratio "$program_frame" "$bare_frame")
 rss_ratio=$(ratio "$program_rss" "$bare_rss")
 
-# 2. Answer latency on the real window, with its sounds on a private sound server.
-echo "answer latency: 1000 answers" >&2
+# 2. Every action of the drill on the X display, from its key or button event
+# to the frame that shows its result, with the sounds on a private sound server.
+rounds=${SORATOKO_BENCH_ROUNDS:-500}
+echo "drill actions: $rounds rounds of every action" >&2
 sound=$work/sound
 "$root/tests/services/sound_server_start.sh" "$sound" >/dev/null
-latency=$(SORATOKO_MODULE_DIR=$build PULSE_SERVER=unix:$sound/native PULSE_COOKIE=$sound/client-cookie \
+(cd "$root/assets" && SORATOKO_MODULE_DIR=$build PULSE_SERVER=unix:$sound/native PULSE_COOKIE=$sound/client-cookie \
   PULSE_CLIENTCONFIG=$root/tests/services/client.conf \
-  "$build/bench/answer_latency" "$root/assets" 1000 2>/dev/null | tail -1)
+  "$build/bench/drill_actions" "$rounds" "$build/soratoko") >"$work/actions" 2>"$work/actions.err" || true
 "$root/tests/services/sound_server_stop.sh" "$sound" >/dev/null
-p99=$(echo "$latency" | field p99_ms)
-median_latency=$(echo "$latency" | field median_ms)
-frame_share=$(ratio "$p99" 16.7)
+action_rows=()
+while read -r line; do
+  name=$(echo "$line" | sed -n 's/^action=\([a-z_]*\).*/\1/p')
+  p99=$(echo "$line" | field p99_ms)
+  missed=$(echo "$line" | field missed)
+  share=$(ratio "$p99" 16.7)
+  goal=$(verdict "$share" 1.00)
+  [ "$missed" = 0 ] || goal="missed ($missed without a frame)"
+  action_rows+=("${name//_/ } p99|$p99 ms (p50 $(echo "$line" | field p50_ms), max $(echo "$line" | field max_ms), n $(echo "$line" | field n))|16.7 ms frame|$share (<= 1.00)|$goal")
+done < <(grep '^action=' "$work/actions")
+[ ${#action_rows[@]} -gt 0 ] || { action_rows+=("drill actions|not measured|-|-|not run"); tail -5 "$work/actions.err" | sed 's/^/  /' >&2; }
 
 # 3. Print run: 100 questions, 20 jobs, through a private CUPS server with a PDF
 # queue (needs root, as for the print tests). The run with the median share counts.
@@ -156,7 +166,10 @@ fi
 printf '\n%-34s %-28s %-22s %s\n' "benchmark" "measured" "ratio (goal)" "goal"
 printf '%-34s %-28s %-22s %s\n' "first frame: program / bare Qt" "${program_frame} / ${bare_frame} ms" "$frame_ratio (<= 1.15)" "$(verdict "$frame_ratio" 1.15)"
 printf '%-34s %-28s %-22s %s\n' "peak memory: program / bare Qt" "${program_rss} / ${bare_rss} kB" "$rss_ratio (<= 1.30)" "$(verdict "$rss_ratio" 1.30)"
-printf '%-34s %-28s %-22s %s\n' "answer p99 / one 60 Hz frame" "${p99} / 16.7 ms (median ${median_latency})" "$frame_share (< 1.00)" "$(verdict "$frame_share" 0.999)"
+for row in "${action_rows[@]}"; do
+  IFS='|' read -r name measured baseline share goal <<<"$row"
+  printf '%-34s %-28s %-22s %s\n' "$name" "$measured / $baseline" "$share" "$goal"
+done
 printf '%-34s %-28s %-22s %s\n' "print run: program / spooler" "${print_row[0]}" "${print_row[1]}" "${print_row[2]}"
 printf '%-34s %-28s %-22s %s\n' "maker: page / spooler's job" "${maker_time_row[0]}" "${maker_time_row[1]}" "${maker_time_row[2]}"
 printf '%-34s %-28s %-22s %s\n' "maker memory: 2000 / 20 pages" "${maker_big_rss} / ${maker_small_rss} kB" "$maker_rss_ratio (<= 1.20)" "$(verdict "$maker_rss_ratio" 1.20)"
