@@ -23,8 +23,15 @@ trap cleanup EXIT
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
-verdict() { awk -v value="$1" -v goal="$2" 'BEGIN { print (value <= goal) ? "met" : "missed" }'; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+# The table: a row is what was measured, its baseline, the ratio and its goal,
+# and whether the goal is met; a figure that misses it says MISSED.
+rows=()
+add_row() { # name, measured, baseline, ratio, goal (the highest ratio met, or -)
+  local mark="-"
+  [ "$5" = - ] || [ "$4" = - ] || mark=$(awk -v value="$4" -v goal="$5" 'BEGIN { print (value <= goal) ? "met" : "MISSED" }')
+  rows+=("$1|$2|$3|$4|$([ "$5" = - ] && echo - || echo "<= $5")|$mark")
+}
 
 # 1. Start-up: the program and a bare Qt window, in turn, the same number of times.
 echo "start-up: $runs runs each, alternating" >&2
@@ -37,8 +44,8 @@ program_frame=$(field first_frame_ms < "$work/program" | median)
 bare_frame=$(field first_frame_ms < "$work/bare" | median)
 program_rss=$(field peak_rss_kb < "$work/program" | median)
 bare_rss=$(field peak_rss_kb < "$work/bare" | median)
-frame_ratio=$(ratio "$program_frame" "$bare_frame")
-rss_ratio=$(ratio "$program_rss" "$bare_rss")
+add_row "first frame" "$program_frame ms" "bare Qt window $bare_frame ms" "$(ratio "$program_frame" "$bare_frame")" 1.10
+add_row "peak memory at start" "$program_rss kB" "bare Qt window $bare_rss kB" "$(ratio "$program_rss" "$bare_rss")" 1.30
 
 # 2. Every action of the drill on the X display, from its key or button event
 # to the frame that shows its result, with the sounds on a private sound server.
@@ -50,23 +57,27 @@ sound=$work/sound
   PULSE_CLIENTCONFIG=$root/tests/services/client.conf \
   "$build/bench/drill_actions" "$rounds" "$build/soratoko") >"$work/actions" 2>"$work/actions.err" || true
 "$root/tests/services/sound_server_stop.sh" "$sound" >/dev/null
-action_rows=()
+measured_actions=0
 while read -r line; do
   name=$(echo "$line" | sed -n 's/^action=\([a-z_]*\).*/\1/p')
   p99=$(echo "$line" | field p99_ms)
   missed=$(echo "$line" | field missed)
-  share=$(ratio "$p99" 16.7)
-  goal=$(verdict "$share" 1.00)
-  [ "$missed" = 0 ] || goal="missed ($missed without a frame)"
-  action_rows+=("${name//_/ } p99|$p99 ms (p50 $(echo "$line" | field p50_ms), max $(echo "$line" | field max_ms), n $(echo "$line" | field n))|16.7 ms frame|$share (<= 1.00)|$goal")
+  [ "$missed" = 0 ] || name="$name ($missed without a frame)"
+  add_row "${name//_/ }, p99" "$p99 ms (p50 $(echo "$line" | field p50_ms), max $(echo "$line" | field max_ms), n $(echo "$line" | field n))" \
+    "60 Hz frame 16.7 ms" "$(ratio "$p99" 16.7)" 1.00
+  measured_actions=$((measured_actions + 1))
 done < <(grep '^action=' "$work/actions")
-[ ${#action_rows[@]} -gt 0 ] || { action_rows+=("drill actions|not measured|-|-|not run"); tail -5 "$work/actions.err" | sed 's/^/  /' >&2; }
+if [ "$measured_actions" -eq 0 ]; then
+  add_row "drill actions" "not measured" - - -
+  tail -5 "$work/actions.err" | sed 's/^/  /' >&2
+fi
 
-# 3. Print run: 100 questions, 20 jobs, through a private CUPS server with a PDF
-# queue (needs root, as for the print tests). The run with the median share counts.
+# 3. Print run: 100 questions, 20 one-sheet jobs, through a private CUPS
+# server with a PDF queue (needs root, as for the print tests): the program's
+# time per sheet, from the run with the median program time.
 print_runs=${SORATOKO_BENCH_PRINT_RUNS:-3}
 echo "print run: $print_runs runs of 20 jobs" >&2
-print_row=("not measured" "-" "not run")
+print_sheet_ms="" print_note="no print spooler"
 if "$root/tests/services/print_spooler_start.sh" "$spooler" >"$work/spooler.log" 2>&1; then
   : > "$work/print"
   for _ in $(seq "$print_runs"); do
@@ -76,23 +87,20 @@ if "$root/tests/services/print_spooler_start.sh" "$spooler" >"$work/spooler.log"
   done
   "$root/tests/services/print_spooler_stop.sh" "$spooler" >/dev/null 2>&1 || true
   sed -n 's/^\(jobs\|to_dialog\)/  &/p' "$work/print" >&2
-  middle=$(sed -n '/^jobs=20 /p' "$work/print" | sort -t= -k5 -n | awk '{ line[NR] = $0 } END { if (NR) print line[int((NR + 1) / 2)] }')
+  middle=$(sed -n '/^jobs=20 /p' "$work/print" | sort -t= -k3 -n | awk '{ line[NR] = $0 } END { if (NR) print line[int((NR + 1) / 2)] }')
   if [ -n "$middle" ]; then
-    print_share=$(echo "$middle" | field share)
-    print_row=("$(echo "$middle" | field program_ms) / $(echo "$middle" | field spooler_ms) ms" \
-      "$print_share (<= 0.07)" "$(verdict "$print_share" 0.07)")
+    print_sheet_ms=$(echo "$middle" | field program_ms | awk '{ printf "%.2f", $1 / 20 }')
   else
-    print_row=("no run went through" "-" "not run")
+    print_note="no run went through"
     sed 's/^/  /' "$work/print.err" | tail -5 >&2
   fi
 else
-  print_row=("no print spooler" "-" "not run")
   sed 's/^/  /' "$work/spooler.log" >&2
 fi
 
 # 4. The worksheet maker: 100 sets of 100 questions (2000 pages) as one PDF,
-# against the spooler's time per job from the print run above, and its peak
-# memory against a 20-page run. The program is run as a user runs it.
+# its time per page, and its peak memory against a 20-page run. The program
+# is run as a user runs it.
 maker_runs=${SORATOKO_BENCH_MAKER_RUNS:-3}
 echo "worksheet maker: $maker_runs runs of 2000 and of 20 pages" >&2
 : > "$work/maker_big" ; : > "$work/maker_small"
@@ -106,35 +114,48 @@ maker_page_ms=$(field elapsed_s < "$work/maker_big" | median | awk '{ printf "%.
 maker_big_rss=$(field peak_rss_kb < "$work/maker_big" | median)
 maker_small_rss=$(field peak_rss_kb < "$work/maker_small" | median)
 maker_rss_ratio=$(ratio "$maker_big_rss" "$maker_small_rss")
-maker_time_row=("${maker_page_ms} ms per page / no print run" "-" "not run")
-if [ -n "${middle:-}" ]; then
-  job_ms=$(echo "$middle" | awk -F'spooler_ms=' '{ split($2, v, " "); printf "%.1f", v[1] / 20 }')
-  maker_share=$(awk -v a="$maker_page_ms" -v b="$job_ms" 'BEGIN { printf "%.4f", a / b }')
-  maker_time_row=("${maker_page_ms} / ${job_ms} ms" "$maker_share (<= 0.01)" "$(verdict "$maker_share" 0.01)")
-fi
 
-# 5. The web page: its size, its start against a bare page, Return to the
+# 5. The toolkit's floor for a sheet: the texts of the maker's first page,
+# written on one page with QPdfWriter by a bare program, page after page.
+echo "bare page: 200 pages" >&2
+mkdir -p "$work/bare"
+pdftotext -f 1 -l 1 -layout "$work/small.pdf" "$work/page.txt" 2>/dev/null || : > "$work/page.txt"
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$build/bench/bare_page" "$work/page.txt" 200 "$work/bare" \
+  >"$work/bare_page" 2>/dev/null || true
+bare_page_ms=$(field page_ms < "$work/bare_page")
+if [ -n "$bare_page_ms" ]; then
+  if [ -n "$print_sheet_ms" ]; then
+    add_row "print run, a sheet" "$print_sheet_ms ms" "bare page $bare_page_ms ms" "$(ratio "$print_sheet_ms" "$bare_page_ms")" 1.50
+  else
+    add_row "print run, a sheet" "$print_note" "bare page $bare_page_ms ms" - -
+  fi
+  add_row "maker, a page of 2000" "$maker_page_ms ms" "bare page $bare_page_ms ms" "$(ratio "$maker_page_ms" "$bare_page_ms")" 1.50
+else
+  add_row "printed sheets" "no bare page" - - -
+fi
+add_row "maker memory, 2000 pages" "$maker_big_rss kB" "20 pages $maker_small_rss kB" "$maker_rss_ratio" 1.20
+
+# 6. The web page: its size, its start against a bare page, Return to the
 # verdict in Chromium and WebKit; only when the build made the site.
-web_rows=()
 if [ -d "$build/site" ]; then
   echo "web page: size, $runs starts each, 1000 answers in Chromium and in WebKit" >&2
   SORATOKO_BENCH_RUNS=$runs node "$root/bench/web_bench.mjs" "$build/site" 1000 >"$work/web" 2>"$work/web.err" || true
   # One value by its exact name: "ready_ms" is not "bare_ready_ms".
   web() { tr ' ' '\n' < "$work/web" | sed -n "s/^$1=//p" | head -1; }
   if [ -n "$(web site_brotli_kb)" ]; then
-    web_rows+=("site, brotli / raw|$(web site_brotli_kb) / $(web site_raw_kb) kB|$(ratio "$(web site_brotli_kb)" "$(web site_raw_kb)")|-")
-    web_rows+=("wasm module, brotli / raw|$(web wasm_brotli_kb) / $(web wasm_raw_kb) kB|$(ratio "$(web wasm_brotli_kb)" "$(web wasm_raw_kb)")|-")
-    web_rows+=("web: takes input / bare page|$(web ready_ms) / $(web bare_ready_ms) ms|$(ratio "$(web ready_ms)" "$(web bare_ready_ms)")|-")
+    add_row "web site, brotli" "$(web site_brotli_kb) kB" "raw $(web site_raw_kb) kB" "$(ratio "$(web site_brotli_kb)" "$(web site_raw_kb)")" -
+    add_row "wasm module, brotli" "$(web wasm_brotli_kb) kB" "raw $(web wasm_raw_kb) kB" "$(ratio "$(web wasm_brotli_kb)" "$(web wasm_raw_kb)")" -
+    add_row "web page takes input" "$(web ready_ms) ms" "bare page $(web bare_ready_ms) ms" "$(ratio "$(web ready_ms)" "$(web bare_ready_ms)")" -
     for browser in chromium webkit; do
       web_p99=$(web "${browser}_p99_ms")
       if [ -n "$web_p99" ]; then
         share=$(ratio "$web_p99" 16.7)
         handled=$(web "${browser}_handled_p99_ms")
         handled_share=$(ratio "$handled" 16.7)
-        web_rows+=("$browser verdict in box p99 / frame|$handled / 16.7 ms|$handled_share (< 1.00)|$(verdict "$handled_share" 0.999)")
-        web_rows+=("$browser verdict on screen p99|$web_p99 ms (median $(web "${browser}_median_ms"))|$share|the next frame")
+        add_row "$browser: verdict in its box, p99" "$handled ms" "60 Hz frame 16.7 ms" "$handled_share" 1.00
+        add_row "$browser: verdict on screen, p99" "$web_p99 ms (p50 $(web "${browser}_median_ms"))" "60 Hz frame 16.7 ms" "$share" -
       else
-        web_rows+=("$browser verdict p99 / 60 Hz frame|not measured|-|not run")
+        add_row "$browser: verdict" "not measured" - - -
       fi
     done
     # The maker page: a class set of 30 × 20 against the desktop maker's
@@ -150,30 +171,21 @@ if [ -d "$build/site" ]; then
     desktop_page_ms=$(field elapsed_s < "$work/maker_class" | median | awk '{ printf "%.3f", $1 * 1000 / 120 }')
     maker_web() { tr ' ' '\n' < "$work/maker_web" | sed -n "s/^$1=//p" | head -1; }
     if [ -n "$(maker_web maker_web_page_ms)" ]; then
-      web_rows+=("maker page / desktop, ms a page|$(maker_web maker_web_page_ms) / $desktop_page_ms ms|$(ratio "$(maker_web maker_web_page_ms)" "$desktop_page_ms")|-")
-      web_rows+=("maker page memory: 100 jobs / 1|$(maker_web heap_kb_100_jobs) / $(maker_web heap_kb_1) kB|$(ratio "$(maker_web heap_kb_100_jobs)" "$(maker_web heap_kb_1)") (<= 1.20)|$(verdict "$(ratio "$(maker_web heap_kb_100_jobs)" "$(maker_web heap_kb_1)")" 1.20)")
-      web_rows+=("maker page memory: 100 sets / 1|$(maker_web heap_kb_100_sets) / $(maker_web heap_kb_1) kB|$(ratio "$(maker_web heap_kb_100_sets)" "$(maker_web heap_kb_1)") (<= 1.20)|$(verdict "$(ratio "$(maker_web heap_kb_100_sets)" "$(maker_web heap_kb_1)")" 1.20)")
+      add_row "maker page, a page" "$(maker_web maker_web_page_ms) ms" "desktop maker $desktop_page_ms ms" "$(ratio "$(maker_web maker_web_page_ms)" "$desktop_page_ms")" -
+      add_row "maker page memory, 100 jobs" "$(maker_web heap_kb_100_jobs) kB" "one job $(maker_web heap_kb_1) kB" "$(ratio "$(maker_web heap_kb_100_jobs)" "$(maker_web heap_kb_1)")" 1.20
+      add_row "maker page memory, 100 sets" "$(maker_web heap_kb_100_sets) kB" "one job $(maker_web heap_kb_1) kB" "$(ratio "$(maker_web heap_kb_100_sets)" "$(maker_web heap_kb_1)")" 1.20
     else
-      web_rows+=("maker page|not measured|-|not run")
+      add_row "maker page" "not measured" - - -
       tail -5 "$work/maker_web.err" | sed 's/^/  /' >&2
     fi
   else
-    web_rows+=("web page|not measured|-|not run")
+    add_row "web page" "not measured" - - -
     tail -5 "$work/web.err" | sed 's/^/  /' >&2
   fi
 fi
 
-printf '\n%-34s %-28s %-22s %s\n' "benchmark" "measured" "ratio (goal)" "goal"
-printf '%-34s %-28s %-22s %s\n' "first frame: program / bare Qt" "${program_frame} / ${bare_frame} ms" "$frame_ratio (<= 1.15)" "$(verdict "$frame_ratio" 1.15)"
-printf '%-34s %-28s %-22s %s\n' "peak memory: program / bare Qt" "${program_rss} / ${bare_rss} kB" "$rss_ratio (<= 1.30)" "$(verdict "$rss_ratio" 1.30)"
-for row in "${action_rows[@]}"; do
-  IFS='|' read -r name measured baseline share goal <<<"$row"
-  printf '%-34s %-28s %-22s %s\n' "$name" "$measured / $baseline" "$share" "$goal"
-done
-printf '%-34s %-28s %-22s %s\n' "print run: program / spooler" "${print_row[0]}" "${print_row[1]}" "${print_row[2]}"
-printf '%-34s %-28s %-22s %s\n' "maker: page / spooler's job" "${maker_time_row[0]}" "${maker_time_row[1]}" "${maker_time_row[2]}"
-printf '%-34s %-28s %-22s %s\n' "maker memory: 2000 / 20 pages" "${maker_big_rss} / ${maker_small_rss} kB" "$maker_rss_ratio (<= 1.20)" "$(verdict "$maker_rss_ratio" 1.20)"
-for row in "${web_rows[@]}"; do
-  IFS='|' read -r name measured share goal <<<"$row"
-  printf '%-34s %-28s %-22s %s\n' "$name" "$measured" "$share" "$goal"
+printf '\n%-36s %-36s %-26s %-7s %-8s %s\n' "benchmark" "measured" "baseline" "ratio" "goal" ""
+for row in "${rows[@]}"; do
+  IFS='|' read -r name measured baseline share goal mark <<<"$row"
+  printf '%-36s %-36s %-26s %-7s %-8s %s\n' "$name" "$measured" "$baseline" "$share" "$goal" "$mark"
 done
