@@ -18,6 +18,12 @@
  *   drill_actions ROUNDS PROGRAM [ARGS...]
  * prints a line for each action:
  *   action=<name> n=<n> p50_ms=<ms> p99_ms=<ms> max_ms=<ms> missed=<n>
+ *
+ *   drill_actions quiz PROGRAM [ARGS...]
+ * plays one whole quiz of 100 questions instead, each answered right after
+ * a look at the answer, with their sounds, and prints the program's peak
+ * memory at its end:
+ *   questions=100 peak_rss_kb=<kB>
  */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
@@ -299,13 +305,9 @@ static void timed_return(enum Action action, enum Damage result, enum Action sou
     settle();
 }
 
-/* The revealed answer, copied from its box through the clipboard. */
-static void shown_answer(char *answer, size_t size)
+/* Asks the clipboard's owner for its text; empty when there is none yet. */
+static void clipboard_text(char *answer, size_t size)
 {
-    click(kShownAnswer, ACTION_COUNT, NO_DAMAGE);
-    key(XK_a, XK_Control_L);
-    key(XK_c, XK_Control_L);
-    settle();
     answer[0] = 0;
     XConvertSelection(display, clipboard, utf8_string, received, receiver, CurrentTime);
     XFlush(display);
@@ -336,10 +338,27 @@ static void shown_answer(char *answer, size_t size)
         }
         if (data)
             XFree(data);
-        break;
+        return;
     }
-    if (!answer[0])
-        stop("the revealed answer could not be read");
+}
+
+/* The revealed answer, copied from its box through the clipboard; the
+ * program takes the clipboard a moment after the keys, so it is asked again
+ * until it has. */
+static void shown_answer(char *answer, size_t size)
+{
+    click(kShownAnswer, ACTION_COUNT, NO_DAMAGE);
+    /* The last answer copied is not this one. */
+    XSetSelectionOwner(display, clipboard, None, CurrentTime);
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        key(XK_a, XK_Control_L);
+        key(XK_c, XK_Control_L);
+        settle();
+        clipboard_text(answer, size);
+        if (answer[0])
+            return;
+    }
+    stop("the revealed answer could not be read");
 }
 
 static void round_of_actions(int round)
@@ -374,6 +393,44 @@ static void round_of_actions(int round)
     click(kWholeOption, WHOLE_ONLY, MAIN_DAMAGE);
 }
 
+/* A quiz of 100 questions, as long as a quiz is. */
+static void whole_quiz(void)
+{
+    char answer[64];
+    click(kStartButton, START, MAIN_DAMAGE);
+    for (int question = 0; question < 100; ++question) {
+        /* A look at the answer would end the quiz at the last question. */
+        if (question == 99) {
+            click(kRevealButton, END_OF_QUIZ, MAIN_DAMAGE);
+            break;
+        }
+        click(kRevealButton, REVEAL, MAIN_DAMAGE);
+        shown_answer(answer, sizeof answer);
+        click(kTypedAnswer, ACTION_COUNT, NO_DAMAGE);
+        key(XK_a, XK_Control_L);
+        type(answer);
+        timed_return(ANSWER_RIGHT, PICTURE_DAMAGE, RIGHT_SOUND);
+    }
+    /* The last sound plays out. */
+    wait_for(NO_DAMAGE, 1000);
+}
+
+/* The program's peak resident memory so far, from the kernel. */
+static long peak_rss_kb(void)
+{
+    char path[64], line[256];
+    long kb = -1;
+    snprintf(path, sizeof path, "/proc/%d/status", (int)child);
+    FILE *status = fopen(path, "r");
+    if (!status)
+        return -1;
+    while (fgets(line, sizeof line, status))
+        if (sscanf(line, "VmHWM: %ld kB", &kb) == 1)
+            break;
+    fclose(status);
+    return kb;
+}
+
 static int by_value(const void *a, const void *b)
 {
     const double x = *(const double *)a, y = *(const double *)b;
@@ -386,7 +443,8 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: drill_actions ROUNDS PROGRAM [ARGS...]\n");
         return 2;
     }
-    const int rounds = atoi(argv[1]);
+    const int quiz = strcmp(argv[1], "quiz") == 0;
+    const int rounds = quiz ? 1 : atoi(argv[1]);
     display = XOpenDisplay(NULL);
     if (!display)
         stop("no X display");
@@ -403,7 +461,7 @@ int main(int argc, char **argv)
     XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
     for (int action = 0; action < ACTION_COUNT; ++action)
-        times[action] = calloc((size_t)rounds * 2, sizeof(double));
+        times[action] = calloc((size_t)rounds * 2 + 100, sizeof(double));
 
     /* With a sound server named, its news of streams is followed. */
     if (getenv("PULSE_SERVER")) {
@@ -428,10 +486,15 @@ int main(int argc, char **argv)
     if (wait_for(MAIN_DAMAGE, 20000) < 0)
         stop("the program showed no window");
     settle();
-    for (int round = 0; round < rounds; ++round)
-        round_of_actions(round);
+    if (quiz) {
+        whole_quiz();
+        printf("questions=100 peak_rss_kb=%ld\n", peak_rss_kb());
+    } else {
+        for (int round = 0; round < rounds; ++round)
+            round_of_actions(round);
+    }
 
-    for (int action = 0; action < ACTION_COUNT; ++action) {
+    for (int action = 0; action < ACTION_COUNT && !quiz; ++action) {
         const int n = counts[action];
         qsort(times[action], (size_t)n, sizeof(double), by_value);
         const double p50 = n ? times[action][(n - 1) / 2] : 0, p99 = n ? times[action][(int)(0.99 * (n - 1))] : 0,

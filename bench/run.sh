@@ -56,7 +56,28 @@ sound=$work/sound
 (cd "$root/assets" && SORATOKO_MODULE_DIR=$build PULSE_SERVER=unix:$sound/native PULSE_COOKIE=$sound/client-cookie \
   PULSE_CLIENTCONFIG=$root/tests/services/client.conf \
   "$build/bench/drill_actions" "$rounds" "$build/soratoko") >"$work/actions" 2>"$work/actions.err" || true
+# Memory: the drill's peak after a whole quiz of 100 questions with their
+# sounds, against the bare window playing one sound the same way.
+echo "memory: $runs quizzes of 100 questions, and $runs bare windows with a sound" >&2
+: > "$work/quiz" ; : > "$work/bare_sound"
+for _ in $(seq "$runs"); do
+  (cd "$root/assets" && SORATOKO_MODULE_DIR=$build PULSE_SERVER=unix:$sound/native PULSE_COOKIE=$sound/client-cookie \
+    PULSE_CLIENTCONFIG=$root/tests/services/client.conf \
+    "$build/bench/drill_actions" quiz "$build/soratoko") >>"$work/quiz" 2>>"$work/quiz.err" || true
+  PULSE_SERVER=unix:$sound/native PULSE_COOKIE=$sound/client-cookie PULSE_CLIENTCONFIG=$root/tests/services/client.conf \
+    /usr/bin/time -f "peak_rss_kb=%M" -a -o "$work/bare_sound" \
+    "$build/bench/bare_sound_window" "$root/assets/maru1.wav" >/dev/null 2>&1 || true
+done
 "$root/tests/services/sound_server_stop.sh" "$sound" >/dev/null
+quiz_rss=$(field peak_rss_kb < "$work/quiz" | median)
+bare_sound_rss=$(field peak_rss_kb < "$work/bare_sound" | median)
+if [ -n "$quiz_rss" ] && [ -n "$bare_sound_rss" ]; then
+  add_row "peak memory after a quiz of 100" "$quiz_rss kB" "bare window, a sound $bare_sound_rss kB" \
+    "$(ratio "$quiz_rss" "$bare_sound_rss")" 1.30
+else
+  add_row "peak memory after a quiz of 100" "not measured" - - -
+  tail -5 "$work/quiz.err" | sed 's/^/  /' >&2
+fi
 measured_actions=0
 while read -r line; do
   name=$(echo "$line" | sed -n 's/^action=\([a-z_]*\).*/\1/p')
