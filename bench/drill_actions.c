@@ -15,11 +15,14 @@
  *   the quiz with its score), count option off, change of kind (which
  *   starts a quiz), whole numbers only.
  *
- *   drill_actions ROUNDS PROGRAM [ARGS...]
+ *   drill_actions [--origin COMMAND] ROUNDS PROGRAM [ARGS...]
+ * COMMAND, when given, is run once the window is shown and prints where its
+ * client area begins on the screen ("X Y"): under wine the X window also
+ * holds the frame that Windows draws.
  * prints a line for each action:
  *   action=<name> n=<n> p50_ms=<ms> p99_ms=<ms> max_ms=<ms> missed=<n>
  *
- *   drill_actions quiz PROGRAM [ARGS...]
+ *   drill_actions [--origin COMMAND] quiz PROGRAM [ARGS...]
  * plays one whole quiz of 100 questions instead, each answered right after
  * a look at the answer, with their sounds, and prints the program's peak
  * memory at its end:
@@ -85,6 +88,8 @@ static const char *const kActionNames[ACTION_COUNT] = {
 static Display *display;
 static int damage_event;
 static Window root, program_window, other_window;
+/* Where the client area begins in the program's X window. */
+static int client_x, client_y;
 static Atom clipboard, utf8_string, received;
 static Window receiver;
 static pid_t child;
@@ -145,10 +150,11 @@ static void wait_for_news(int timeout_ms)
         read_sound_news();
 }
 
-static int overlaps(const XRectangle *area, const Rect *rect)
+static int overlaps(const XRectangle *area, const Rect *control)
 {
-    return area->x < rect->x + rect->width && rect->x < area->x + area->width && area->y < rect->y + rect->height
-           && rect->y < area->y + area->height;
+    const Rect rect = {control->x + client_x, control->y + client_y, control->width, control->height};
+    return area->x < rect.x + rect.width && rect.x < area->x + area->width && area->y < rect.y + rect.height
+           && rect.y < area->y + area->height;
 }
 
 /* What a damage report counts for: the program's window, outside the typed
@@ -240,8 +246,8 @@ static void move_to(Rect rect)
 {
     int x, y;
     Window unused;
-    XTranslateCoordinates(display, program_window, root, rect.x + rect.width / 2, rect.y + rect.height / 2, &x, &y,
-                          &unused);
+    XTranslateCoordinates(display, program_window, root, client_x + rect.x + rect.width / 2,
+                          client_y + rect.y + rect.height / 2, &x, &y, &unused);
     XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
     XFlush(display);
 }
@@ -443,6 +449,12 @@ int main(int argc, char **argv)
         fprintf(stderr, "usage: drill_actions ROUNDS PROGRAM [ARGS...]\n");
         return 2;
     }
+    const char *origin_command = NULL;
+    if (argc >= 5 && strcmp(argv[1], "--origin") == 0) {
+        origin_command = argv[2];
+        argv += 2;
+        argc -= 2;
+    }
     const int quiz = strcmp(argv[1], "quiz") == 0;
     const int rounds = quiz ? 1 : atoi(argv[1]);
     display = XOpenDisplay(NULL);
@@ -486,6 +498,18 @@ int main(int argc, char **argv)
     if (wait_for(MAIN_DAMAGE, 20000) < 0)
         stop("the program showed no window");
     settle();
+    if (origin_command) {
+        FILE *origin = popen(origin_command, "r");
+        int screen_x, screen_y, window_x, window_y;
+        Window unused;
+        if (!origin || fscanf(origin, "%d %d", &screen_x, &screen_y) != 2)
+            stop("the origin command told no client origin");
+        pclose(origin);
+        XTranslateCoordinates(display, program_window, root, 0, 0, &window_x, &window_y, &unused);
+        client_x = screen_x - window_x;
+        client_y = screen_y - window_y;
+        settle();
+    }
     if (quiz) {
         whole_quiz();
         printf("questions=100 peak_rss_kb=%ld\n", peak_rss_kb());

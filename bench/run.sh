@@ -6,12 +6,19 @@
 
 # Runs the benchmarks against a release build and prints a table of ratios
 # measured in this run. Nothing here fails: the table says which goals are met.
-#   bench/run.sh BUILD_FOLDER
+#   bench/run.sh BUILD_FOLDER [WINDOWS_BUILD_FOLDER]
+# With a Windows build (./dev windows with -DSORATOKO_BENCH=ON), the Windows
+# program is measured under wine too.
 set -euo pipefail
 build=$(cd "$1" && pwd)
+windows=${2:-}
+[ -z "$windows" ] || [ "$windows" = --on-this-display ] || windows=$(cd "$windows" && pwd)
 root=$(cd "$(dirname "$0")/.." && pwd)
 # Everything runs on the tests' private virtual display.
-[ "${2:-}" = --on-this-display ] || exec "$root/tests/on_virtual_display.sh" "$0" "$build" --on-this-display
+if [ "${*: -1}" != --on-this-display ]; then
+  exec "$root/tests/on_virtual_display.sh" "$0" "$build" ${windows:+"$windows"} --on-this-display
+fi
+[ "$windows" != --on-this-display ] || windows=""
 runs=${SORATOKO_BENCH_RUNS:-9}
 work=$(mktemp -d)
 spooler=$work/print-spooler
@@ -31,6 +38,24 @@ add_row() { # name, measured, baseline, ratio, goal (the highest ratio met, or -
   local mark="-"
   [ "$5" = - ] || [ "$4" = - ] || mark=$(awk -v value="$4" -v goal="$5" 'BEGIN { print (value <= goal) ? "met" : "MISSED" }')
   rows+=("$1|$2|$3|$4|$([ "$5" = - ] && echo - || echo "<= $5")|$mark")
+}
+
+# A row for each action that drill_actions measured: its p99 against a frame.
+add_action_rows() { # prefix, results, errors
+  local line name p99 missed measured=0
+  while read -r line; do
+    name=$(echo "$line" | sed -n 's/^action=\([a-z_]*\).*/\1/p')
+    p99=$(echo "$line" | field p99_ms)
+    missed=$(echo "$line" | field missed)
+    [ "$missed" = 0 ] || name="$name ($missed without a frame)"
+    add_row "$1${name//_/ }, p99" "$p99 ms (p50 $(echo "$line" | field p50_ms), max $(echo "$line" | field max_ms), n $(echo "$line" | field n))" \
+      "60 Hz frame 16.7 ms" "$(ratio "$p99" 16.7)" 1.00
+    measured=$((measured + 1))
+  done < <(grep '^action=' "$2")
+  if [ "$measured" -eq 0 ]; then
+    add_row "$1drill actions" "not measured" - - -
+    tail -5 "$3" | sed 's/^/  /' >&2
+  fi
 }
 
 # 1. Start-up: the program and a bare Qt window, in turn, the same number of times.
@@ -78,20 +103,7 @@ else
   add_row "peak memory after a quiz of 100" "not measured" - - -
   tail -5 "$work/quiz.err" | sed 's/^/  /' >&2
 fi
-measured_actions=0
-while read -r line; do
-  name=$(echo "$line" | sed -n 's/^action=\([a-z_]*\).*/\1/p')
-  p99=$(echo "$line" | field p99_ms)
-  missed=$(echo "$line" | field missed)
-  [ "$missed" = 0 ] || name="$name ($missed without a frame)"
-  add_row "${name//_/ }, p99" "$p99 ms (p50 $(echo "$line" | field p50_ms), max $(echo "$line" | field max_ms), n $(echo "$line" | field n))" \
-    "60 Hz frame 16.7 ms" "$(ratio "$p99" 16.7)" 1.00
-  measured_actions=$((measured_actions + 1))
-done < <(grep '^action=' "$work/actions")
-if [ "$measured_actions" -eq 0 ]; then
-  add_row "drill actions" "not measured" - - -
-  tail -5 "$work/actions.err" | sed 's/^/  /' >&2
-fi
+add_action_rows "" "$work/actions" "$work/actions.err"
 
 # 3. Print run: 100 questions, 20 one-sheet jobs, through a private CUPS
 # server with a PDF queue (needs root, as for the print tests): the program's
@@ -203,6 +215,48 @@ if [ -d "$build/site" ]; then
     add_row "web page" "not measured" - - -
     tail -5 "$work/web.err" | sed 's/^/  /' >&2
   fi
+fi
+
+# 7. The Windows program under wine: its first frame against a bare window
+# of the same static Qt for Windows, and its actions as above, with its
+# sounds going through ALSA to a private sound server.
+wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
+if [ -n "$windows" ] && [ -f "$windows/soratoko.exe" ] && [ -f "$windows/bench/bare_window.exe" ] && [ -x "$wine" ]; then
+  wine_rounds=${SORATOKO_BENCH_WINE_ROUNDS:-$rounds}
+  echo "windows under wine: $runs starts each, alternating, and $wine_rounds rounds of every action" >&2
+  (
+    source "$root/tests/windows/wine_prefix.sh"
+    wine_setup "$work/wine" >/dev/null
+    # A wine server kept running, so that its own start is not measured.
+    server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+    "$server" -p
+    x86_64-w64-mingw32-gcc -municode -O1 "$root/tests/windows/client_origin.c" -o "$work/client_origin.exe"
+    : > "$work/wine_program" ; : > "$work/wine_bare"
+    for _ in $(seq "$runs"); do
+      (cd "$root/assets" && "$build/bench/first_frame" 500 "$wine" "$windows/soratoko.exe") 2>/dev/null >> "$work/wine_program"
+      "$build/bench/first_frame" 500 "$wine" "$windows/bench/bare_window.exe" 2>/dev/null >> "$work/wine_bare"
+      wine_wait
+    done
+    "$root/tests/services/sound_server_start.sh" "$work/wine_sound" >/dev/null
+    (cd "$root/assets" && PULSE_SERVER=unix:$work/wine_sound/native PULSE_COOKIE=$work/wine_sound/client-cookie \
+      PULSE_CLIENTCONFIG=$root/tests/services/client.conf \
+      "$build/bench/drill_actions" --origin "'$wine' '$work/client_origin.exe' 'ソラトコ  Ver3.00 R2'" "$wine_rounds" \
+      "$wine" "$windows/soratoko.exe") >"$work/wine_actions" 2>"$work/wine_actions.err" || true
+    wine_wait
+    "$root/tests/services/sound_server_stop.sh" "$work/wine_sound" >/dev/null
+    "$server" -k || true
+  ) >&2 || true
+  wine_frame=$(field first_frame_ms < "$work/wine_program" | median)
+  wine_bare_frame=$(field first_frame_ms < "$work/wine_bare" | median)
+  if [ -n "$wine_frame" ] && [ -n "$wine_bare_frame" ]; then
+    add_row "wine: first frame" "$wine_frame ms" "bare Qt window $wine_bare_frame ms" \
+      "$(ratio "$wine_frame" "$wine_bare_frame")" 1.20
+  else
+    add_row "wine: first frame" "not measured" - - -
+  fi
+  add_action_rows "wine: " "$work/wine_actions" "$work/wine_actions.err"
+else
+  add_row "windows under wine" "no Windows build with the bench, or no wine" - - -
 fi
 
 printf '\n%-36s %-36s %-26s %-7s %-8s %s\n' "benchmark" "measured" "baseline" "ratio" "goal" ""
