@@ -191,6 +191,11 @@ if [ -d "$build/site" ]; then
         add_row "$browser: verdict" "not measured" - - -
       fi
     done
+    # Every action of the drill page, as on the desktop, in both browsers.
+    web_rounds=${SORATOKO_BENCH_WEB_ROUNDS:-$rounds}
+    echo "web page: $web_rounds rounds of every action in Chromium and in WebKit" >&2
+    node "$root/bench/web_actions.mjs" "$build/site" "$web_rounds" >"$work/web_actions" 2>"$work/web_actions.err" || true
+    add_action_rows "" "$work/web_actions" "$work/web_actions.err"
     # The maker page: a class set of 30 × 20 against the desktop maker's
     # PDF of the same options, per page; memory after 100 jobs and after a
     # job of 100 sets against after one set.

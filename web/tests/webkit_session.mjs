@@ -24,7 +24,8 @@ const freePort = () => new Promise((resolve) => {
 // Starts the driver and a browser session. The session gives run(script,
 // ...args) (Execute Script, the script's `arguments` being args),
 // waitFor(script, what), open(url),
-// press(key) with key names as "Shift+Tab", type(text), and close(), which
+// press(key) with key names as "Shift+Tab", type(text), click(selector),
+// which clicks the first element the CSS selector finds, and close(), which
 // ends the session and the driver. `quiet` keeps the driver's output away.
 export async function startWebKit({ quiet = false } = {}) {
   const port = await freePort();
@@ -80,6 +81,10 @@ export async function startWebKit({ quiet = false } = {}) {
     press: (key) => chord(key.split('+').map((part) => KEYS[part] ?? part)),
     type: async (text) => {
       for (const character of text) await chord([character]);
+    },
+    click: async (selector) => {
+      const element = await session('POST', '/element', { using: 'css selector', value: selector });
+      await session('POST', `/element/${Object.values(element)[0]}/click`, {});
     },
     close: async () => {
       await call('DELETE', `/session/${sessionId}`).catch(() => {});

@@ -1,0 +1,164 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Every action of the drill page in Chromium and in WebKit, as on the
+// desktop (bench/drill_actions.c): each timed in the page from its click or
+// Return event to the start of the first frame that shows its result (the
+// first animation frame at which the result is in the page). The answers
+// come from the page itself: the answer it reveals is read back, off the
+// clock.
+//   node web_actions.mjs SITE ROUNDS
+// Prints, for each browser and action:
+//   action=<browser>_<name> n=<n> p50_ms=<ms> p99_ms=<ms> max_ms=<ms> missed=<n>
+// WebKit needs a display (bench/run.sh runs on a virtual one).
+import { createRequire } from 'node:module';
+
+const require = createRequire(new URL('../web/package.json', import.meta.url));
+const { chromium } = require('playwright-core');
+const { serveSite } = await import('../web/tools/serve_site.mjs');
+const { startWebKit } = await import('../web/tests/webkit_session.mjs');
+
+const [site, roundsText = '500'] = process.argv.slice(2);
+const rounds = Number(roundsText);
+const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+  '--no-first-run', '--disable-sync'];
+
+// Put into the page: the driver names the action and what shows its result
+// before each step; the step's click or Return starts the clock, and each
+// animation frame looks whether the result is there.
+const TIMING = `(() => {
+  const bench = window.__bench = { times: {}, missed: {}, action: null, armed: false, pictures: 0 };
+  const picture = document.getElementById('Image1').getContext('2d');
+  const drawImage = picture.drawImage;
+  picture.drawImage = function (...args) { bench.pictures += 1; return drawImage.apply(this, args); };
+  const value = (id) => document.getElementById(id)?.value ?? '';
+  const state = () => [value('Edit1'), value('Edit3'), value('Edit4'), value('Edit6'), value('Edit7'), value('Edit8'),
+    document.getElementById('Button3').textContent, document.querySelector('dialog[open]') !== null,
+    document.getElementById('CheckBox1-box').checked, document.getElementById('CheckBox2-box').checked,
+    document.querySelector('input[name=kind]:checked')?.value, bench.pictures].join('|');
+  const shows = {
+    change: (before) => state() !== before.state,
+    picture: (before) => bench.pictures !== before.pictures,
+    dialog: () => document.querySelector('dialog[open]') !== null,
+    noDialog: (before) => document.querySelector('dialog[open]') === null && state() !== before.state,
+  };
+  bench.expect = (action, result, trigger) => {
+    bench.action = action; bench.result = result; bench.trigger = trigger; bench.armed = false;
+    bench.before = { state: state(), pictures: bench.pictures };
+  };
+  const arm = (event) => {
+    if (!bench.action || bench.armed) return;
+    if (bench.trigger === 'Enter' ? event.type !== 'keydown' || event.key !== 'Enter' : event.type !== 'click') return;
+    bench.armed = true;
+    const at = event.timeStamp, action = bench.action, shown = shows[bench.result], before = bench.before;
+    const look = () => {
+      if (shown(before)) {
+        (bench.times[action] ??= []).push(performance.now() - at);
+        bench.action = null;
+      } else if (performance.now() - at > 3000) {
+        bench.missed[action] = (bench.missed[action] ?? 0) + 1;
+        bench.action = null;
+      } else {
+        requestAnimationFrame(look);
+      }
+    };
+    requestAnimationFrame(look);
+  };
+  window.addEventListener('keydown', arm, true);
+  window.addEventListener('click', arm, true);
+})();`;
+
+// A round, as on the desktop: a quiz of three questions asked for in the
+// count box, its actions, then the count option off, another kind and the
+// whole-numbers option. `drive` gives run(script, ...args), click(selector),
+// press(key) and type(text).
+async function round(n, { run, click, press, type }) {
+  const expect = (action, result, trigger = 'click') =>
+    run('window.__bench.expect(arguments[0], arguments[1], arguments[2]);', action, result, trigger);
+  const settle = async () => {
+    while (await run('return window.__bench.action !== null;')) await new Promise((resolve) => setTimeout(resolve, 2));
+  };
+  const value = (id) => run('return document.getElementById(arguments[0]).value;', id);
+  const clear = async (id) => {
+    const length = (await value(id)).length;
+    for (let i = 0; i < length; ++i) await press('Backspace');
+  };
+  const step = async (action, result, act, trigger) => {
+    await expect(action, result, trigger);
+    await act();
+    await settle();
+  };
+
+  await step('count_box_opens', 'dialog', () => click('#CheckBox1-box'));
+  const boxText = await run("return document.querySelector('dialog[open] input').value;");
+  for (let i = 0; i < boxText.length; ++i) await press('Backspace');
+  await type('3');
+  await step('count_accepted', 'noDialog', () => press('Enter'), 'Enter');
+  await step('start_quiz', 'change', () => click('#Button1'));
+
+  await step('reveal', 'change', () => click('#Button3'));
+  const answer = (await value('Edit8')).replace(/[^0-9.-]/g, '');
+  await click('#Edit2');
+  await clear('Edit2');
+  await type(`${answer}9`);
+  await step('answer_wrong', 'picture', () => press('Enter'), 'Enter');
+  await clear('Edit2');
+  await type(answer);
+  await step('answer_right', 'picture', () => press('Enter'), 'Enter');
+
+  await step('reveal', 'change', () => click('#Button3'));
+  await step('next_question', 'change', () => click('#Button3'));
+  // At the last question the answer ends the quiz and shows the score.
+  await step('end_of_quiz', 'change', () => click('#Button3'));
+
+  await step('count_option_off', 'change', () => click('#CheckBox1-box'));
+  await step('change_kind', 'change', () => click(`#kind-${1 + (n % 10)}`));
+  await step('whole_numbers_only', 'change', () => click('#CheckBox2-box'));
+}
+
+function report(browserName, { times, missed }) {
+  const names = new Set([...Object.keys(times), ...Object.keys(missed)]);
+  for (const name of names) {
+    const sorted = [...(times[name] ?? [])].sort((a, b) => a - b);
+    const at = (share) => (sorted.length ? sorted[Math.floor(share * (sorted.length - 1))] : 0).toFixed(2);
+    console.log(`action=${browserName}_${name} n=${sorted.length} p50_ms=${at(0.5)} p99_ms=${at(0.99)} `
+      + `max_ms=${(sorted.at(-1) ?? 0).toFixed(2)} missed=${missed[name] ?? 0}`);
+  }
+}
+
+const server = await serveSite(site);
+const url = `http://127.0.0.1:${server.address().port}/`;
+try {
+  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
+  try {
+    // The driver's scripts are made in the page, which the site's policy forbids.
+    const page = await (await browser.newContext({ bypassCSP: true })).newPage();
+    await page.goto(url);
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    await page.evaluate(TIMING);
+    const drive = {
+      run: (script, ...args) => page.evaluate(([body, values]) => new Function('arguments', body)(values), [script, args]),
+      click: (selector) => page.click(selector),
+      press: (key) => page.keyboard.press(key),
+      type: (text) => page.keyboard.type(text),
+    };
+    for (let n = 0; n < rounds; ++n) await round(n, drive);
+    report('chromium', await page.evaluate(() => ({ times: window.__bench.times, missed: window.__bench.missed })));
+  } finally {
+    await browser.close();
+  }
+
+  const webkit = await startWebKit({ quiet: true });
+  try {
+    await webkit.open(url);
+    await webkit.waitFor("return document.body.dataset.ready === 'true';", 'the page');
+    await webkit.run(TIMING);
+    for (let n = 0; n < rounds; ++n) await round(n, webkit);
+    report('webkit', await webkit.run('return { times: window.__bench.times, missed: window.__bench.missed };'));
+  } finally {
+    await webkit.close();
+  }
+} finally {
+  server.close();
+}
