@@ -151,9 +151,9 @@ maker_rss_ratio=$(ratio "$maker_big_rss" "$maker_small_rss")
 # 5. The toolkit's floor for a sheet: the texts of the maker's first page,
 # written on one page with QPdfWriter by a bare program, page after page.
 echo "bare page: 200 pages" >&2
-mkdir -p "$work/bare"
+mkdir -p "$work/bare_pages"
 pdftotext -f 1 -l 1 -layout "$work/small.pdf" "$work/page.txt" 2>/dev/null || : > "$work/page.txt"
-env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$build/bench/bare_page" "$work/page.txt" 200 "$work/bare" \
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen "$build/bench/bare_page" "$work/page.txt" 200 "$work/bare_pages" \
   >"$work/bare_page" 2>/dev/null || true
 bare_page_ms=$(field page_ms < "$work/bare_page")
 if [ -n "$bare_page_ms" ]; then
