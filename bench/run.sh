@@ -232,7 +232,8 @@ if [ -n "$windows" ] && [ -f "$windows/soratoko.exe" ] && [ -f "$windows/bench/b
   (
     source "$root/tests/windows/wine_prefix.sh"
     wine_setup "$work/wine" >/dev/null
-    # A wine server kept running, so that its own start is not measured.
+    # A wine server kept running, so that its own start is not measured;
+    # each measuring program waits for its own, and the server ends last.
     server=$(command -v wineserver || echo /usr/lib/wine/wineserver)
     "$server" -p
     x86_64-w64-mingw32-gcc -municode -O1 "$root/tests/windows/client_origin.c" -o "$work/client_origin.exe"
@@ -240,14 +241,12 @@ if [ -n "$windows" ] && [ -f "$windows/soratoko.exe" ] && [ -f "$windows/bench/b
     for _ in $(seq "$runs"); do
       (cd "$root/assets" && "$build/bench/first_frame" 500 "$wine" "$windows/soratoko.exe") 2>/dev/null >> "$work/wine_program"
       "$build/bench/first_frame" 500 "$wine" "$windows/bench/bare_window.exe" 2>/dev/null >> "$work/wine_bare"
-      wine_wait
     done
     "$root/tests/services/sound_server_start.sh" "$work/wine_sound" >/dev/null
     (cd "$root/assets" && PULSE_SERVER=unix:$work/wine_sound/native PULSE_COOKIE=$work/wine_sound/client-cookie \
       PULSE_CLIENTCONFIG=$root/tests/services/client.conf \
       "$build/bench/drill_actions" --origin "'$wine' '$work/client_origin.exe' 'ソラトコ  Ver3.00 R2'" "$wine_rounds" \
       "$wine" "$windows/soratoko.exe") >"$work/wine_actions" 2>"$work/wine_actions.err" || true
-    wine_wait
     "$root/tests/services/sound_server_stop.sh" "$work/wine_sound" >/dev/null
     "$server" -k || true
   ) >&2 || true
