@@ -40,6 +40,17 @@ add_row() { # name, measured, baseline, ratio, goal (the highest ratio met, or -
   rows+=("$1|$2|$3|$4|$([ "$5" = - ] && echo - || echo "<= $5")|$mark")
 }
 
+# A row of two medians of one field: the program's runs against the baseline's.
+add_median_row() { # name, field, unit, results, baseline results, baseline name, goal
+  local value base
+  value=$(field "$2" < "$4" | median)
+  base=$(field "$2" < "$5" | median)
+  if [ -n "$value" ] && [ -n "$base" ]; then
+    add_row "$1" "$value $3" "$6 $base $3" "$(ratio "$value" "$base")" "$7"
+  else
+    add_row "$1" "not measured" - - -
+  fi
+}
 # A row for each action that drill_actions measured: its p99 against a frame.
 add_action_rows() { # prefix, results, errors
   local line name p99 missed measured=0
@@ -65,12 +76,8 @@ for _ in $(seq "$runs"); do
   (cd "$root/assets" && "$build/bench/first_frame" 500 "$build/soratoko") 2>/dev/null >> "$work/program"
   "$build/bench/first_frame" 500 "$build/bench/bare_window" 2>/dev/null >> "$work/bare"
 done
-program_frame=$(field first_frame_ms < "$work/program" | median)
-bare_frame=$(field first_frame_ms < "$work/bare" | median)
-program_rss=$(field peak_rss_kb < "$work/program" | median)
-bare_rss=$(field peak_rss_kb < "$work/bare" | median)
-add_row "first frame" "$program_frame ms" "bare Qt window $bare_frame ms" "$(ratio "$program_frame" "$bare_frame")" 1.10
-add_row "peak memory at start" "$program_rss kB" "bare Qt window $bare_rss kB" "$(ratio "$program_rss" "$bare_rss")" 1.30
+add_median_row "first frame" first_frame_ms ms "$work/program" "$work/bare" "bare Qt window" 1.10
+add_median_row "peak memory at start" peak_rss_kb kB "$work/program" "$work/bare" "bare Qt window" 1.30
 
 # 2. Every action of the drill on the X display, from its key or button event
 # to the frame that shows its result, with the sounds on a private sound server.
@@ -94,15 +101,8 @@ for _ in $(seq "$runs"); do
     "$build/bench/bare_sound_window" "$root/assets/maru1.wav" >/dev/null 2>&1 || true
 done
 "$root/tests/services/sound_server_stop.sh" "$sound" >/dev/null
-quiz_rss=$(field peak_rss_kb < "$work/quiz" | median)
-bare_sound_rss=$(field peak_rss_kb < "$work/bare_sound" | median)
-if [ -n "$quiz_rss" ] && [ -n "$bare_sound_rss" ]; then
-  add_row "peak memory after a quiz of 100" "$quiz_rss kB" "bare window, a sound $bare_sound_rss kB" \
-    "$(ratio "$quiz_rss" "$bare_sound_rss")" 1.30
-else
-  add_row "peak memory after a quiz of 100" "not measured" - - -
-  tail -5 "$work/quiz.err" | sed 's/^/  /' >&2
-fi
+add_median_row "peak memory after a quiz of 100" peak_rss_kb kB "$work/quiz" "$work/bare_sound" "bare window, a sound" 1.30
+grep -q "^questions=" "$work/quiz" || tail -5 "$work/quiz.err" | sed "s/^/  /" >&2
 add_action_rows "" "$work/actions" "$work/actions.err"
 
 # 3. Print run: 100 questions, 20 one-sheet jobs, through a private CUPS
@@ -250,14 +250,7 @@ if [ -n "$windows" ] && [ -f "$windows/soratoko.exe" ] && [ -f "$windows/bench/b
     "$root/tests/services/sound_server_stop.sh" "$work/wine_sound" >/dev/null
     "$server" -k || true
   ) >&2 || true
-  wine_frame=$(field first_frame_ms < "$work/wine_program" | median)
-  wine_bare_frame=$(field first_frame_ms < "$work/wine_bare" | median)
-  if [ -n "$wine_frame" ] && [ -n "$wine_bare_frame" ]; then
-    add_row "wine: first frame" "$wine_frame ms" "bare Qt window $wine_bare_frame ms" \
-      "$(ratio "$wine_frame" "$wine_bare_frame")" 1.20
-  else
-    add_row "wine: first frame" "not measured" - - -
-  fi
+  add_median_row "wine: first frame" first_frame_ms ms "$work/wine_program" "$work/wine_bare" "bare Qt window" 1.20
   add_action_rows "wine: " "$work/wine_actions" "$work/wine_actions.err"
 else
   add_row "windows under wine" "no Windows build with the bench, or no wine" - - -
