@@ -11,8 +11,10 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include <algorithm>
 #include <atomic>
-#include <future>
+#include <condition_variable>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <thread>
@@ -47,70 +49,104 @@ std::string serviceText(MCIERROR error)
     return message.empty() ? std::string(texts::kUnknownError) : message;
 }
 
-// One sound, on a thread of its own. Windows ties an MCI device to the
-// thread that opened it, and closing a device can take seconds (under wine
-// even after its sound has ended), so the device is opened, played and
-// closed on this thread while the window goes on at once.
+// A thread that plays one sound at a time. Windows ties an MCI device to
+// the thread that opened it, and closing a device can take seconds (under
+// wine even after its sound has ended), so each device is opened, played
+// and closed on such a thread while the window goes on at once. A thread
+// whose sound has closed takes the next one: starting a thread costs more
+// than opening a sound.
 class SoundThread {
 public:
-    // Opens the file and starts playing it; returns once the open is done,
-    // with the service's error, or 0.
-    explicit SoundThread(const std::wstring &fileName)
-        : alias_(L"soratoko_sound" + std::to_wstring(++count_)), closeAsked_(CreateEventW(nullptr, TRUE, FALSE, nullptr))
-    {
-        std::promise<MCIERROR> opened;
-        std::future<MCIERROR> result = opened.get_future();
-        thread_ = std::thread([this, fileName, opened = std::move(opened)]() mutable {
-            run(fileName, opened);
-        });
-        openError_ = result.get();
-        if (openError_)
-            thread_.join();
-    }
+    SoundThread() : alias_(L"soratoko_sound" + std::to_wstring(++count_)), thread_([this] { run(); }) {}
 
     ~SoundThread()
     {
-        askToClose();
-        if (thread_.joinable())
-            thread_.join();
-        CloseHandle(closeAsked_);
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+            closeAsked_ = true;
+        }
+        changed_.notify_all();
+        thread_.join();
     }
 
     SoundThread(const SoundThread &) = delete;
     SoundThread &operator=(const SoundThread &) = delete;
 
-    MCIERROR openError() const { return openError_; }
-
-    // Closing stops a sound that is still playing.
-    void askToClose() { SetEvent(closeAsked_); }
-    bool closed() const { return closed_; }
-
-private:
-    void run(const std::wstring &fileName, std::promise<MCIERROR> &opened)
+    // Opens the file and starts playing it; returns once the open is done,
+    // with the service's error, or 0. Only while idle().
+    MCIERROR play(const std::wstring &fileName)
     {
-        // No device type: the service picks it from the file. The open waits
-        // until it is done; the play does not.
-        const std::wstring open = L"open \"" + fileName + L"\" alias " + alias_;
-        const MCIERROR error = mciSendStringW(open.c_str(), nullptr, 0, nullptr);
-        opened.set_value(error);
-        if (error) {
-            closed_ = true;
-            return;
-        }
-        // A failure to start playing is not reported.
-        mciSendStringW((std::wstring(L"play ") + alias_ + L" from 0").c_str(), nullptr, 0, nullptr);
-        WaitForSingleObject(closeAsked_, INFINITE);
-        mciSendStringW((std::wstring(L"close ") + alias_).c_str(), nullptr, 0, nullptr);
-        closed_ = true;
+        std::unique_lock lock(mutex_);
+        fileName_ = fileName;
+        closeAsked_ = false;
+        state_ = State::Opening;
+        changed_.notify_all();
+        changed_.wait(lock, [this] { return state_ != State::Opening; });
+        return openError_;
     }
 
-    // A name of its own: the sound before may still be closing.
+    // Closing stops a sound that is still playing.
+    void askToClose()
+    {
+        {
+            std::lock_guard lock(mutex_);
+            closeAsked_ = true;
+        }
+        changed_.notify_all();
+    }
+
+    bool idle() const
+    {
+        std::lock_guard lock(mutex_);
+        return state_ == State::Idle;
+    }
+
+private:
+    enum class State { Idle, Opening, Playing };
+
+    void run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return quit_ || state_ == State::Opening; });
+            if (state_ != State::Opening)
+                return;
+            // No device type: the service picks it from the file. The open
+            // waits until it is done; the play does not.
+            const std::wstring open = L"open \"" + fileName_ + L"\" alias " + alias_;
+            lock.unlock();
+            const MCIERROR error = mciSendStringW(open.c_str(), nullptr, 0, nullptr);
+            lock.lock();
+            openError_ = error;
+            state_ = error ? State::Idle : State::Playing;
+            changed_.notify_all();
+            if (error)
+                continue;
+            lock.unlock();
+            // A failure to start playing is not reported.
+            mciSendStringW((L"play " + alias_ + L" from 0").c_str(), nullptr, 0, nullptr);
+            lock.lock();
+            changed_.wait(lock, [this] { return closeAsked_; });
+            lock.unlock();
+            mciSendStringW((L"close " + alias_).c_str(), nullptr, 0, nullptr);
+            lock.lock();
+            state_ = State::Idle;
+        }
+    }
+
+    // A name of its own: the sound before may still be closing on another.
     static inline std::atomic<unsigned> count_ = 0;
     const std::wstring alias_;
-    HANDLE closeAsked_;
-    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    State state_ = State::Idle;
+    std::wstring fileName_;
     MCIERROR openError_ = 0;
-    std::atomic<bool> closed_ = false;
+    bool closeAsked_ = false;
+    bool quit_ = false;
+    // Last, so that it starts when everything it reads is made.
+    std::thread thread_;
 };
 
 class MciOutput final : public SoundOutput {
@@ -122,29 +158,28 @@ public:
         // that a failure to open, and the drill goes on in silence instead.
         if (waveOutGetNumDevs() == 0)
             return false;
-        auto sound = std::make_unique<SoundThread>(wide(fileName));
-        if (const MCIERROR error = sound->openError())
+        auto idle = std::find_if(threads_.begin(), threads_.end(), [](const auto &thread) { return thread->idle(); });
+        if (idle == threads_.end())
+            idle = threads_.insert(threads_.end(), std::make_unique<SoundThread>());
+        if (const MCIERROR error = (*idle)->play(wide(fileName)))
             throw ProgramError(serviceText(error));
-        playing_ = std::move(sound);
+        playing_ = idle->get();
         return true;
     }
 
+    // The sound is asked to close and left to do so on its own thread.
     void close() override
     {
-        // Sounds that have finished closing are let go; the one playing is
-        // asked to close and left to do so on its own thread.
-        std::erase_if(closing_, [](const auto &sound) { return sound->closed(); });
-        if (!playing_)
-            return;
-        playing_->askToClose();
-        closing_.push_back(std::move(playing_));
+        if (playing_)
+            playing_->askToClose();
+        playing_ = nullptr;
     }
 
     bool isOpen() const override { return playing_ != nullptr; }
 
 private:
-    std::unique_ptr<SoundThread> playing_;
-    std::vector<std::unique_ptr<SoundThread>> closing_;
+    std::vector<std::unique_ptr<SoundThread>> threads_;
+    SoundThread *playing_ = nullptr;
 };
 
 } // namespace
