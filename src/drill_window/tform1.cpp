@@ -185,9 +185,10 @@ bool TForm1::kindItemKey(int kind, const QKeyEvent *keyEvent)
 }
 
 // Loads the sound and print plugins ahead of their first use, quietly: a
-// missing plugin is told when it is used.
+// missing plugin is told when it is used. The count box is made here too.
 void TForm1::prepareDevices()
 {
+    countBox();
     MediaPlayer1->prepare();
     try {
         printDevice();

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QButtonGroup;
+class QInputDialog;
 class QKeyEvent;
 
 // The main window: a face of the quiz session. Its controls come from the
@@ -66,6 +67,7 @@ private:
     void runHandlerOf(Outcome (TForm1::*handler)());
     void applyOuterSize();
     void prepareDevices();
+    QInputDialog &countBox();
     PrintDevice &printDevice();
     void answerBoxKey(const QKeyEvent *keyEvent);
     bool kindItemKey(int kind, const QKeyEvent *keyEvent);
@@ -82,6 +84,8 @@ private:
     // for it, from the print plugin, at the first print or right after the
     // first frame.
     std::unique_ptr<PrintDevice> printer_;
+    // The count box, made with the devices or at its first use.
+    QInputDialog *countBox_ = nullptr;
 };
 
 // The one main window, reachable program-wide; set when it is created.

@@ -99,19 +99,32 @@ Outcome TForm1::playSound(Sound sound)
     return {};
 }
 
+// One box, made once: making a dialog costs more than a frame.
+QInputDialog &TForm1::countBox()
+{
+    if (!countBox_) {
+        countBox_ = new QInputDialog(this);
+        countBox_->setInputMode(QInputDialog::TextInput);
+        // A count is typed as the answers are: with digits, not kana.
+        if (auto *field = countBox_->findChild<QLineEdit *>())
+            refuseInputMethod(field);
+    }
+    return *countBox_;
+}
+
 std::optional<std::string> TForm1::askCount(const std::string &caption, const std::string &prompt,
                                             const std::string &text)
 {
-    QInputDialog box(this);
+    QInputDialog &box = countBox();
     box.setWindowTitle(qtText(caption));
     box.setLabelText(qtText(prompt));
-    box.setInputMode(QInputDialog::TextInput);
     box.setTextValue(qtText(text));
     if (auto *field = box.findChild<QLineEdit *>()) {
         field->selectAll();
-        // A count is typed as the answers are: with digits, not kana.
-        refuseInputMethod(field);
+        field->setFocus();
     }
+    // Over the window wherever it is now, as a new box would be.
+    box.setAttribute(Qt::WA_Moved, false);
     if (box.exec() != QDialog::Accepted)
         return std::nullopt;
     return drillText(box.textValue());
