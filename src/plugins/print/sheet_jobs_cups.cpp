@@ -3,13 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Sheets to CUPS: each a PDF of Qt's making, sent by us with the printer's
-// details asked once a run rather than once a job, as Qt's printer would.
+// details asked once a run rather than once a job, as Qt's printer would,
+// and handed over while the next sheet is drawn.
 #include "plugins/print/sheet_jobs.h"
 
 #include "core/program_error.h"
 #include "core/program_texts.h"
 #include "cups_printing/cups_destination.h"
 #include "cups_printing/cups_job_options.h"
+#include "cups_printing/cups_job_queue.h"
 #include "sheet_render/sheet_pdf.h"
 
 #include <QPrinter>
@@ -20,21 +22,24 @@ class CupsSheetJobs final : public SheetJobs {
 public:
     void print(QPrinter &printer, const std::function<void(SheetCanvas &)> &draw) override
     {
-        if (!destination_)
-            destination_ = CupsDestination::find(printer.printerName());
-        if (!destination_)
-            throw ProgramError(texts::kPrinterNotValid);
-        const QByteArray pdf = sheetPdf(printer.pageLayout(), printer.resolution(), draw);
+        if (!queue_) {
+            auto destination = CupsDestination::find(printer.printerName());
+            if (!destination)
+                throw ProgramError(texts::kPrinterNotValid);
+            queue_ = std::make_unique<CupsJobQueue>(std::move(destination));
+        }
+        QByteArray pdf = sheetPdf(printer.pageLayout(), printer.resolution(), draw);
         if (pdf.isEmpty())
             throw ProgramError(texts::kPrinterNotValid);
         // As on Windows, what the printer makes of the job is not looked at.
-        static_cast<void>(destination_->submit(pdf, cupsJobOptions(printer)));
+        queue_->submit(std::move(pdf), cupsJobOptions(printer));
     }
 
-    void forgetPrinter() override { destination_.reset(); }
+    // Waits until the spooler has every job of the printer before.
+    void forgetPrinter() override { queue_.reset(); }
 
 private:
-    std::unique_ptr<CupsDestination> destination_;
+    std::unique_ptr<CupsJobQueue> queue_;
 };
 
 } // namespace
