@@ -107,22 +107,36 @@ add_action_rows "" "$work/actions" "$work/actions.err"
 
 # 3. Print run: 100 questions, 20 one-sheet jobs, through a private CUPS
 # server with a PDF queue (needs root, as for the print tests): the program's
-# time per sheet, from the run with the median program time.
+# time per sheet from the print dialog's OK, and the time the dialog takes to
+# open against Qt's own print dialog alone, from the run with the median
+# program time.
 print_runs=${SORATOKO_BENCH_PRINT_RUNS:-3}
-echo "print run: $print_runs runs of 20 jobs" >&2
+echo "print run: $print_runs runs of 20 jobs, and $runs bare print dialogs" >&2
 print_sheet_ms="" print_note="no print spooler"
 if "$root/tests/services/print_spooler_start.sh" "$spooler" >"$work/spooler.log" 2>&1; then
-  : > "$work/print"
+  : > "$work/print" ; : > "$work/bare_dialog"
   for _ in $(seq "$print_runs"); do
     # The spooler's home, as in the tests; LPDEST or PRINTER would pick another printer.
     env -u LPDEST -u PRINTER HOME="$spooler/home" SORATOKO_MODULE_DIR="$build" "$build/bench/print_run_bench" "$root/assets" \
       "$(cat "$spooler/root")" >>"$work/print" 2>>"$work/print.err" || true
   done
+  for _ in $(seq "$runs"); do
+    env -u LPDEST -u PRINTER HOME="$spooler/home" CUPS_SERVER="$(cat "$spooler/root")/cups.sock" \
+      "$build/bench/bare_print_dialog" >>"$work/bare_dialog" 2>/dev/null || true
+  done
   "$root/tests/services/print_spooler_stop.sh" "$spooler" >/dev/null 2>&1 || true
   sed -n 's/^\(jobs\|to_dialog\)/  &/p' "$work/print" >&2
-  middle=$(sed -n '/^jobs=20 /p' "$work/print" | sort -t= -k3 -n | awk '{ line[NR] = $0 } END { if (NR) print line[int((NR + 1) / 2)] }')
+  middle=$(paste -d' ' <(sed -n '/^jobs=/p' "$work/print") <(sed -n '/^to_dialog_ms=/p' "$work/print") |
+    grep '^jobs=20 ' | sort -t= -k3 -n | awk '{ line[NR] = $0 } END { if (NR) print line[int((NR + 1) / 2)] }')
   if [ -n "$middle" ]; then
-    print_sheet_ms=$(echo "$middle" | field program_ms | awk '{ printf "%.2f", $1 / 20 }')
+    to_dialog_ms=$(echo "$middle" | field to_dialog_ms)
+    print_sheet_ms=$(echo "$middle" | field program_ms | awk -v dialog="$to_dialog_ms" '{ printf "%.2f", ($1 - dialog) / 20 }')
+    bare_dialog_ms=$(field dialog_ms < "$work/bare_dialog" | median)
+    if [ -n "$bare_dialog_ms" ]; then
+      add_row "print dialog opens" "$to_dialog_ms ms" "bare QPrintDialog $bare_dialog_ms ms" "$(ratio "$to_dialog_ms" "$bare_dialog_ms")" 1.10
+    else
+      add_row "print dialog opens" "$to_dialog_ms ms" "no bare dialog" - -
+    fi
   else
     print_note="no run went through"
     sed 's/^/  /' "$work/print.err" | tail -5 >&2

@@ -16,10 +16,12 @@ PrinterSetupDialog::PrinterSetupDialog(WorksheetPrinter &printer) : printer_(pri
 
 bool PrinterSetupDialog::Execute(QWidget *owner)
 {
-    // Until a printer is chosen the dialog opens on the default printer.
-    // Names only: full printer information would read every printer's driver file.
-    if (QPrinterInfo::availablePrinterNames().isEmpty()
-        || (!printer_.chosen() && QPrinterInfo::defaultPrinterName().isEmpty()))
+    // Until a printer is chosen the dialog opens on the default printer,
+    // which is one of the printers there are. Names only: full printer
+    // information would read every printer's driver file; one question to
+    // CUPS, as each costs several milliseconds.
+    if (printer_.chosen() ? QPrinterInfo::availablePrinterNames().isEmpty()
+                          : QPrinterInfo::defaultPrinterName().isEmpty())
         throw ProgramError(texts::kNoDefaultPrinter);
 
     std::unique_ptr<QPrinter> scratch = printer_.scratchCopy();
