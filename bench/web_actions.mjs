@@ -10,7 +10,11 @@
 // clock.
 //   node web_actions.mjs SITE ROUNDS
 // Prints, for each browser and action:
-//   action=<browser>_<name> n=<n> p50_ms=<ms> p99_ms=<ms> max_ms=<ms> missed=<n>
+//   action=<browser>_<name> n=<n> p50_ms=<ms> p99_ms=<ms> max_ms=<ms> missed=<n> frames_p99=<n>
+// frames_p99 counts the animation frames from the event to the one that
+// shows the result: 1 is the very next frame. A browser that draws in step
+// with the display starts a frame only every 16.7 ms, so an event just after
+// a frame's start waits for the next one whatever the page does.
 // WebKit needs a display (bench/run.sh runs on a virtual one).
 import { createRequire } from 'node:module';
 
@@ -28,7 +32,7 @@ const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-ne
 // before each step; the step's click or Return starts the clock, and each
 // animation frame looks whether the result is there.
 const TIMING = `(() => {
-  const bench = window.__bench = { times: {}, missed: {}, action: null, armed: false, pictures: 0 };
+  const bench = window.__bench = { times: {}, frames: {}, missed: {}, action: null, armed: false, pictures: 0 };
   const picture = document.getElementById('Image1').getContext('2d');
   const drawImage = picture.drawImage;
   picture.drawImage = function (...args) { bench.pictures += 1; return drawImage.apply(this, args); };
@@ -52,9 +56,12 @@ const TIMING = `(() => {
     if (bench.trigger === 'Enter' ? event.type !== 'keydown' || event.key !== 'Enter' : event.type !== 'click') return;
     bench.armed = true;
     const at = event.timeStamp, action = bench.action, shown = shows[bench.result], before = bench.before;
+    let frames = 0;
     const look = () => {
+      frames += 1;
       if (shown(before)) {
         (bench.times[action] ??= []).push(performance.now() - at);
+        (bench.frames[action] ??= []).push(frames);
         bench.action = null;
       } else if (performance.now() - at > 3000) {
         bench.missed[action] = (bench.missed[action] ?? 0) + 1;
@@ -117,13 +124,15 @@ async function round(n, { run, click, press, type }) {
   await step('whole_numbers_only', 'change', () => click('#CheckBox2-box'));
 }
 
-function report(browserName, { times, missed }) {
+function report(browserName, { times, frames, missed }) {
   const names = new Set([...Object.keys(times), ...Object.keys(missed)]);
+  const quantile = (values, share) => (values.length ? values[Math.floor(share * (values.length - 1))] : 0);
   for (const name of names) {
     const sorted = [...(times[name] ?? [])].sort((a, b) => a - b);
-    const at = (share) => (sorted.length ? sorted[Math.floor(share * (sorted.length - 1))] : 0).toFixed(2);
+    const at = (share) => quantile(sorted, share).toFixed(2);
+    const counted = [...(frames[name] ?? [])].sort((a, b) => a - b);
     console.log(`action=${browserName}_${name} n=${sorted.length} p50_ms=${at(0.5)} p99_ms=${at(0.99)} `
-      + `max_ms=${(sorted.at(-1) ?? 0).toFixed(2)} missed=${missed[name] ?? 0}`);
+      + `max_ms=${(sorted.at(-1) ?? 0).toFixed(2)} missed=${missed[name] ?? 0} frames_p99=${quantile(counted, 0.99)}`);
   }
 }
 
@@ -144,7 +153,8 @@ try {
       type: (text) => page.keyboard.type(text),
     };
     for (let n = 0; n < rounds; ++n) await round(n, drive);
-    report('chromium', await page.evaluate(() => ({ times: window.__bench.times, missed: window.__bench.missed })));
+    report('chromium', await page.evaluate(() => ({ times: window.__bench.times, frames: window.__bench.frames,
+      missed: window.__bench.missed })));
   } finally {
     await browser.close();
   }
@@ -155,7 +165,8 @@ try {
     await webkit.waitFor("return document.body.dataset.ready === 'true';", 'the page');
     await webkit.run(TIMING);
     for (let n = 0; n < rounds; ++n) await round(n, webkit);
-    report('webkit', await webkit.run('return { times: window.__bench.times, missed: window.__bench.missed };'));
+    report('webkit', await webkit.run(
+      'return { times: window.__bench.times, frames: window.__bench.frames, missed: window.__bench.missed };'));
   } finally {
     await webkit.close();
   }
