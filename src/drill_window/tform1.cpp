@@ -7,6 +7,7 @@
 #include "core/drill_state.h"
 #include "core/kinds.h"
 #include "core/program_error.h"
+#include "drill_window/designed_fonts.h"
 #include "drill_window/error_box.h"
 #include "drill_window/option_box_accessible.h"
 #include "drill_window/qt_text.h"
@@ -44,6 +45,7 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), session_(drill(), *this)
     // Before the first accessible interface of a control is made.
     clickOptionBoxesForAssistiveTechnology();
     setupUi(this);
+    applyDesignedFonts(*this);
     // Only the controls take the focus, never the scrolling frame around them.
     setFocusPolicy(Qt::NoFocus);
     move(kDesignedPlace);
