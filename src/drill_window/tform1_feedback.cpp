@@ -119,10 +119,8 @@ std::optional<std::string> TForm1::askCount(const std::string &caption, const st
     box.setWindowTitle(qtText(caption));
     box.setLabelText(qtText(prompt));
     box.setTextValue(qtText(text));
-    if (auto *field = box.findChild<QLineEdit *>()) {
+    if (auto *field = box.findChild<QLineEdit *>())
         field->selectAll();
-        field->setFocus();
-    }
     // Over the window wherever it is now, as a new box would be.
     box.setAttribute(Qt::WA_Moved, false);
     if (box.exec() != QDialog::Accepted)
