@@ -47,6 +47,7 @@ private slots:
     void countOption_data();
     void countOption();
     void countOptionOffPutsBackAHundred();
+    void countBoxAskedAgainOffersAfresh();
     void wholeNumbersOptionTakesEffectWithTheNextQuestion();
     void optionsFollowAScreenReader();
 
@@ -521,6 +522,28 @@ void AnsweringTest::countOptionOffPutsBackAHundred()
     QCOMPARE(drill().QuestionTotal, 100);
     QCOMPARE(fixture_.form->Edit7->text(), QStringLiteral("100"));
     QCOMPARE(fixture_.form->focusWidget(), fixture_.form->Edit2);
+}
+
+// The window keeps one count box: asked again, it offers the count afresh,
+// not what was typed the time before, and takes the new count.
+void AnsweringTest::countBoxAskedAgainOffersAfresh()
+{
+    QStringList offered;
+    const QStringList typed{QStringLiteral("7"), QStringLiteral("12")};
+    fixture_.boxes->answerWith([&](QWidget *modal) {
+        if (auto *box = qobject_cast<QInputDialog *>(modal); box && offered.size() < typed.size()) {
+            offered << box->textValue();
+            box->setTextValue(typed[offered.size() - 1]);
+            box->accept();
+        }
+    });
+    QTest::mouseClick(fixture_.form->CheckBox1, Qt::LeftButton);
+    QCOMPARE(drill().QuestionTotal, 7);
+    QTest::mouseClick(fixture_.form->CheckBox1, Qt::LeftButton);
+    QCOMPARE(drill().QuestionTotal, 100);
+    QTest::mouseClick(fixture_.form->CheckBox1, Qt::LeftButton);
+    QCOMPARE(drill().QuestionTotal, 12);
+    QCOMPARE(offered, (QStringList{QStringLiteral("10"), QStringLiteral("10")}));
 }
 
 void AnsweringTest::wholeNumbersOptionTakesEffectWithTheNextQuestion()
