@@ -24,17 +24,35 @@ toolchain=$root/packaging/windows/mingw-w64-x86_64.cmake
 # Vista style. Off are the modules nothing links (Concurrent, Xml, Sql,
 # Network, OpenGL, D-Bus), FreeType with the offscreen platform (on Windows
 # the command line draws on the Windows platform), the Direct2D platform,
-# JPEG and GIF, and widgets and writers that no window or Qt dialog we open
-# uses; besides, Qt's minimal platform and its two small
-# support libraries (15 of 839 files), which Qt always builds and installs.
+# JPEG and GIF, and the classes that neither program, nor any Qt dialog they
+# open, uses: a link map of both programs and every Windows test against the
+# full library showed which object files are never pulled in, and the rest
+# are widgets that only Qt's accessibility table refers to. Besides, Qt's
+# minimal platform and its two small support libraries (15 files), which Qt
+# always builds and installs.
 lean=(-no-feature-concurrent -no-feature-xml -no-feature-sql -no-feature-network
   -no-feature-tabletevent -no-feature-jpeg -no-feature-gif -no-feature-direct2d1_1
+  # Core: processes, shared memory, proxy models, calendars, MIME and XML streams
+  -no-feature-process -no-feature-sharedmemory -no-feature-systemsemaphore
+  -no-feature-identityproxymodel -no-feature-transposeproxymodel
+  -no-feature-concatenatetablesproxymodel -no-feature-hijricalendar -no-feature-jalalicalendar
+  -no-feature-mimetype -no-feature-xmlstream -no-feature-timezone
+  # Gui: movies, two image formats, session management
+  -no-feature-movie -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-sessionmanager
+  # Widgets and the dialogs we do not open
+  -no-feature-graphicsview -no-feature-mainwindow -no-feature-statusbar -no-feature-sizegrip
+  -no-feature-columnview -no-feature-datawidgetmapper -no-feature-listwidget -no-feature-tablewidget
+  -no-feature-treewidget -no-feature-textbrowser -no-feature-syntaxhighlighter
+  -no-feature-systemtrayicon -no-feature-commandlinkbutton -no-feature-errormessage
+  -no-feature-scroller -no-feature-whatsthis -no-feature-formlayout
   -no-feature-mdiarea -no-feature-dockwidget
   -no-feature-lcdnumber -no-feature-dial -no-feature-splashscreen -no-feature-undoview
   -no-feature-undocommand -no-feature-wizard -no-feature-fontdialog -no-feature-colordialog
-  -no-feature-keysequenceedit -no-feature-toolbox -no-feature-printpreviewdialog
+  -no-feature-fontcombobox -no-feature-keysequenceedit -no-feature-toolbox -no-feature-printpreviewdialog
   -no-feature-printpreviewwidget -no-feature-textodfwriter -no-feature-textmarkdownreader
-  -no-feature-textmarkdownwriter)
+  -no-feature-textmarkdownwriter
+  # Test: the item model tester
+  -no-feature-itemmodeltester)
 options=(-static -static-runtime -release -xplatform win32-g++ -qt-host-path /usr
   -nomake examples -nomake tests
   -qt-zlib -qt-libpng -no-libjpeg -no-freetype -qt-harfbuzz -qt-pcre -qt-doubleconversion
