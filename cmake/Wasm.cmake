@@ -15,7 +15,9 @@
 find_program(SORATOKO_WASM_CXX NAMES clang++-14 clang++)
 set(SORATOKO_WASM_CXX_HEADERS /usr/lib/llvm-14/include/wasm32-wasi/c++/v1)
 set(SORATOKO_WASM_LIBRARIES /usr/lib/wasm32-wasi)
-if(SORATOKO_WASM_CXX AND EXISTS ${SORATOKO_WASM_CXX_HEADERS} AND EXISTS ${SORATOKO_WASM_LIBRARIES}/libc++.a)
+if(WIN32)
+  set(SORATOKO_WASM_FOUND OFF) # the Windows build has no web page
+elseif(SORATOKO_WASM_CXX AND EXISTS ${SORATOKO_WASM_CXX_HEADERS} AND EXISTS ${SORATOKO_WASM_LIBRARIES}/libc++.a)
   set(SORATOKO_WASM_FOUND ON)
 else()
   set(SORATOKO_WASM_FOUND OFF)
@@ -23,23 +25,55 @@ else()
     "(packages clang-14 lld-14 wasi-libc libc++-14-dev-wasm32 libc++abi-14-dev-wasm32 libclang-rt-14-dev-wasm32)")
 endif()
 
+# Each source is compiled once, into wasm_objects/ in the build folder, with
+# the headers it includes as its dependencies; the modules that share the
+# core and the sheet layout share their objects. Returns the objects in OUT.
+function(soratoko_wasm_objects out)
+  set(objects "")
+  foreach(source IN LISTS ARGN)
+    file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
+    set(object ${PROJECT_BINARY_DIR}/wasm_objects/${relative}.o)
+    get_property(made GLOBAL PROPERTY SORATOKO_WASM_OBJECT_${relative} SET)
+    if(NOT made)
+      get_filename_component(folder ${object} DIRECTORY)
+      file(MAKE_DIRECTORY ${folder})
+      add_custom_command(OUTPUT ${object}
+        COMMAND ${SORATOKO_WASM_CXX} --target=wasm32-wasi -std=c++20 -O2 -fno-exceptions
+          -Wall -Wextra -isystem ${SORATOKO_WASM_CXX_HEADERS} -isystem ${SORATOKO_FAST_FLOAT_INCLUDE}
+          -I${PROJECT_SOURCE_DIR}/src -MD -MF ${object}.d -c ${source} -o ${object}
+        DEPENDS ${source}
+        DEPFILE ${object}.d
+        COMMENT "Compiling ${relative} for wasm32"
+        VERBATIM)
+      set_property(GLOBAL PROPERTY SORATOKO_WASM_OBJECT_${relative} ${object})
+      # A custom command's output is built by a target of the folder that
+      # made it; the modules in other folders depend on that target.
+      string(MAKE_C_IDENTIFIER ${relative} name)
+      add_custom_target(wasm_object_${name} DEPENDS ${object})
+    endif()
+    list(APPEND objects ${object})
+  endforeach()
+  set(${out} ${objects} PARENT_SCOPE)
+endfunction()
+
 function(soratoko_add_wasm_module name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES")
   if(NOT SORATOKO_WASM_FOUND)
     return()
   endif()
   set(output ${CMAKE_CURRENT_BINARY_DIR}/${name}.wasm)
-  set(sources ${SORATOKO_CORE_SOURCES} ${SORATOKO_SHEET_LAYOUT_SOURCES} ${arg_SOURCES})
-  # One compiler run for every source: the module is rebuilt whenever any
-  # of them or of the headers they may include changes.
-  file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/core/*.h ${PROJECT_SOURCE_DIR}/src/sheet_layout/*.h)
+  soratoko_wasm_objects(objects ${SORATOKO_CORE_SOURCES} ${SORATOKO_SHEET_LAYOUT_SOURCES} ${arg_SOURCES})
   add_custom_command(OUTPUT ${output}
-    COMMAND ${SORATOKO_WASM_CXX} --target=wasm32-wasi -std=c++20 -O2 -fno-exceptions
-      -Wall -Wextra -isystem ${SORATOKO_WASM_CXX_HEADERS} -isystem ${SORATOKO_FAST_FLOAT_INCLUDE}
-      -I${PROJECT_SOURCE_DIR}/src -mexec-model=reactor -fuse-ld=lld -Wl,--strip-debug -L${SORATOKO_WASM_LIBRARIES}
-      ${sources} -lc++ -lc++abi -o ${output}
-    DEPENDS ${sources} ${headers}
-    COMMENT "Building ${name}.wasm with clang"
+    COMMAND ${SORATOKO_WASM_CXX} --target=wasm32-wasi -mexec-model=reactor -fuse-ld=lld -Wl,--strip-debug
+      -L${SORATOKO_WASM_LIBRARIES} ${objects} -lc++ -lc++abi -o ${output}
+    DEPENDS ${objects}
+    COMMENT "Linking ${name}.wasm with clang"
     VERBATIM)
   add_custom_target(${name} ALL DEPENDS ${output})
+  foreach(object IN LISTS objects)
+    file(RELATIVE_PATH relative ${PROJECT_BINARY_DIR}/wasm_objects ${object})
+    string(REGEX REPLACE "\\.o$" "" relative ${relative})
+    string(MAKE_C_IDENTIFIER ${relative} object_target)
+    add_dependencies(${name} wasm_object_${object_target})
+  endforeach()
 endfunction()
