@@ -27,9 +27,10 @@ toolchain=$root/packaging/windows/mingw-w64-x86_64.cmake
 # JPEG and GIF, and the classes that neither program, nor any Qt dialog they
 # open, uses: a link map of both programs and every Windows test against the
 # full library showed which object files are never pulled in, and the rest
-# are widgets that only Qt's accessibility table refers to. Besides, Qt's
-# minimal platform and its two small support libraries (15 files), which Qt
-# always builds and installs.
+# are widgets that only Qt's accessibility table refers to. The main window
+# stays, as Qt's Widgets library cannot be built without its tool bar.
+# Besides, Qt's minimal platform and its two small support libraries (15
+# files), which Qt always builds and installs.
 lean=(-no-feature-concurrent -no-feature-xml -no-feature-sql -no-feature-network
   -no-feature-tabletevent -no-feature-jpeg -no-feature-gif -no-feature-direct2d1_1
   # Core: processes, shared memory, proxy models, calendars, MIME and XML streams
@@ -40,7 +41,7 @@ lean=(-no-feature-concurrent -no-feature-xml -no-feature-sql -no-feature-network
   # Gui: movies, two image formats, session management
   -no-feature-movie -no-feature-imageformat_ppm -no-feature-imageformat_xbm -no-feature-sessionmanager
   # Widgets and the dialogs we do not open
-  -no-feature-graphicsview -no-feature-mainwindow -no-feature-statusbar -no-feature-sizegrip
+  -no-feature-graphicsview -no-feature-statusbar -no-feature-sizegrip
   -no-feature-columnview -no-feature-datawidgetmapper -no-feature-listwidget -no-feature-tablewidget
   -no-feature-treewidget -no-feature-textbrowser -no-feature-syntaxhighlighter
   -no-feature-systemtrayicon -no-feature-commandlinkbutton -no-feature-errormessage
