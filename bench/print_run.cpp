@@ -12,6 +12,12 @@
 //            the print dialog stood waiting for its OK is taken out, as it
 //            is the user's, not the program's.
 //   spooler: until CUPS reports all 20 jobs completed, less the same wait.
+// While the program runs, the spooler holds the new jobs (Hold-New-Jobs, as
+// `cupsdisable --hold` without stopping the queue, so that the program still
+// sees a printer that takes jobs), and releases them once the run is over:
+// otherwise the queue's filters would convert the first jobs on the same two
+// cores while the program draws the next, and the program's time would
+// depend on how fast the spooler is.
 // The question count is set through the real input box of CheckBox1, which
 // also skips the information box.
 //
@@ -78,6 +84,22 @@ JobCount jobsAfter(int after)
     }
     cupsFreeJobs(total, jobs);
     return count;
+}
+
+// The default queue keeps new jobs held (true) or lets them and those held print.
+bool holdNewJobs(bool hold)
+{
+    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest)
+        return false;
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", 0, "/printers/%s", dest->name);
+    cupsFreeDests(1, dest);
+    ipp_t *request = ippNewRequest(hold ? IPP_OP_HOLD_NEW_JOBS : IPP_OP_RELEASE_HELD_NEW_JOBS);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/admin/"));
+    return cupsLastError() <= IPP_STATUS_OK_CONFLICTING;
 }
 
 // Every job's PDF is there and has text on it.
@@ -223,9 +245,17 @@ int main(int argc, char *argv[])
             lastHanded = clock.nsecsElapsed(); // the run is over: the new quiz starts
     });
 
+    if (!holdNewJobs(true)) {
+        std::fprintf(stderr, "the spooler would not hold new jobs: %s\n", cupsLastErrorString());
+        return 1;
+    }
     QTest::mouseClick(window.BitBtn1, Qt::LeftButton);
     const qint64 handlerEnd = clock.nsecsElapsed();
     const JobCount handed = jobsAfter(before);
+    if (!holdNewJobs(false)) {
+        std::fprintf(stderr, "the spooler would not release the jobs: %s\n", cupsLastErrorString());
+        return 1;
+    }
 
     if (!teacher.problem.isEmpty() || teacher.confirmed < 0 || teacher.dialogOk < 0 || lastHanded < 0) {
         std::fprintf(stderr, "the run did not go through: %s\n", qPrintable(teacher.problem));

@@ -108,9 +108,9 @@ add_action_rows "" "$work/actions" "$work/actions.err"
 
 # 3. Print run: 100 questions, 20 one-sheet jobs, through a private CUPS
 # server with a PDF queue (needs root, as for the print tests): the program's
-# time per sheet from the print dialog's OK, and the time the dialog takes to
-# open against Qt's own print dialog alone, from the run with the median
-# program time.
+# time per sheet from the print dialog's OK, with the spooler holding the
+# jobs until the run is over, and the time the dialog takes to open against
+# Qt's own print dialog alone, from the run with the median program time.
 print_runs=${SORATOKO_BENCH_PRINT_RUNS:-3}
 echo "print run: $print_runs runs of 20 jobs, and $runs bare print dialogs" >&2
 print_sheet_ms="" print_note="no print spooler"
