@@ -29,7 +29,12 @@ void WorksheetPrinter::printSheet(const std::function<void(SheetCanvas &)> &draw
 
 std::unique_ptr<QPrinter> WorksheetPrinter::scratchCopy()
 {
-    const QPrinter &current = printer();
+    // Until something is printed there is no printer in use yet, and it
+    // would be the default printer as it is now: so is a new printer. Each
+    // printer made reads its driver file from CUPS.
+    if (!printer_)
+        return std::make_unique<QPrinter>(QPrinter::HighResolution);
+    const QPrinter &current = *printer_;
     auto copy = std::make_unique<QPrinter>(QPrinter::HighResolution);
     // The name first: choosing a printer resets the page to its defaults.
     copy->setPrinterName(current.printerName());
