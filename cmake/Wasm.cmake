@@ -27,14 +27,17 @@ endif()
 
 # Each source is compiled once, into wasm_objects/ in the build folder, with
 # the headers it includes as its dependencies; the modules that share the
-# core and the sheet layout share their objects. Returns the objects in OUT.
-function(soratoko_wasm_objects out)
+# core and the sheet layout share their objects. Returns the objects in
+# OBJECTS and the targets that build them in TARGETS.
+function(soratoko_wasm_objects objects_out targets_out)
   set(objects "")
+  set(targets "")
   foreach(source IN LISTS ARGN)
     file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${source})
     set(object ${PROJECT_BINARY_DIR}/wasm_objects/${relative}.o)
-    get_property(made GLOBAL PROPERTY SORATOKO_WASM_OBJECT_${relative} SET)
-    if(NOT made)
+    string(MAKE_C_IDENTIFIER ${relative} name)
+    set(target wasm_object_${name})
+    if(NOT TARGET ${target})
       get_filename_component(folder ${object} DIRECTORY)
       file(MAKE_DIRECTORY ${folder})
       add_custom_command(OUTPUT ${object}
@@ -45,15 +48,15 @@ function(soratoko_wasm_objects out)
         DEPFILE ${object}.d
         COMMENT "Compiling ${relative} for wasm32"
         VERBATIM)
-      set_property(GLOBAL PROPERTY SORATOKO_WASM_OBJECT_${relative} ${object})
       # A custom command's output is built by a target of the folder that
       # made it; the modules in other folders depend on that target.
-      string(MAKE_C_IDENTIFIER ${relative} name)
-      add_custom_target(wasm_object_${name} DEPENDS ${object})
+      add_custom_target(${target} DEPENDS ${object})
     endif()
     list(APPEND objects ${object})
+    list(APPEND targets ${target})
   endforeach()
-  set(${out} ${objects} PARENT_SCOPE)
+  set(${objects_out} ${objects} PARENT_SCOPE)
+  set(${targets_out} ${targets} PARENT_SCOPE)
 endfunction()
 
 function(soratoko_add_wasm_module name)
@@ -62,7 +65,7 @@ function(soratoko_add_wasm_module name)
     return()
   endif()
   set(output ${CMAKE_CURRENT_BINARY_DIR}/${name}.wasm)
-  soratoko_wasm_objects(objects ${SORATOKO_CORE_SOURCES} ${SORATOKO_SHEET_LAYOUT_SOURCES} ${arg_SOURCES})
+  soratoko_wasm_objects(objects object_targets ${SORATOKO_CORE_SOURCES} ${SORATOKO_SHEET_LAYOUT_SOURCES} ${arg_SOURCES})
   add_custom_command(OUTPUT ${output}
     COMMAND ${SORATOKO_WASM_CXX} --target=wasm32-wasi -mexec-model=reactor -fuse-ld=lld -Wl,--strip-debug
       -L${SORATOKO_WASM_LIBRARIES} ${objects} -lc++ -lc++abi -o ${output}
@@ -70,10 +73,5 @@ function(soratoko_add_wasm_module name)
     COMMENT "Linking ${name}.wasm with clang"
     VERBATIM)
   add_custom_target(${name} ALL DEPENDS ${output})
-  foreach(object IN LISTS objects)
-    file(RELATIVE_PATH relative ${PROJECT_BINARY_DIR}/wasm_objects ${object})
-    string(REGEX REPLACE "\\.o$" "" relative ${relative})
-    string(MAKE_C_IDENTIFIER ${relative} object_target)
-    add_dependencies(${name} wasm_object_${object_target})
-  endforeach()
+  add_dependencies(${name} ${object_targets})
 endfunction()
