@@ -53,15 +53,18 @@ add_median_row() { # name, field, unit, results, baseline results, baseline name
 }
 # A row for each action that drill_actions measured: its p99 against a frame.
 add_action_rows() { # prefix, results, errors
-  local line name p99 missed frames measured=0
+  local line name p99 missed frames goal measured=0
   while read -r line; do
     name=$(echo "$line" | sed -n 's/^action=\([a-z_]*\).*/\1/p')
     p99=$(echo "$line" | field p99_ms)
     missed=$(echo "$line" | field missed)
     [ "$missed" = 0 ] || name="$name ($missed without a frame)"
     frames=$(echo "$line" | field frames_p99)
+    # A bare page's action is the browser's own floor, shown beside the page's.
+    goal=1.00
+    [[ $name != *bare_page* ]] || goal=-
     add_row "$1${name//_/ }, p99" "$p99 ms (p50 $(echo "$line" | field p50_ms), max $(echo "$line" | field max_ms), n $(echo "$line" | field n)${frames:+, frame $frames})" \
-      "60 Hz frame 16.7 ms" "$(ratio "$p99" 16.7)" 1.00
+      "60 Hz frame 16.7 ms" "$(ratio "$p99" 16.7)" "$goal"
     measured=$((measured + 1))
   done < <(grep '^action=' "$2")
   if [ "$measured" -eq 0 ]; then

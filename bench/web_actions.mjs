@@ -15,6 +15,9 @@
 // shows the result: 1 is the very next frame. A browser that draws in step
 // with the display starts a frame only every 16.7 ms, so an event just after
 // a frame's start waits for the next one whatever the page does.
+// The floor, in each browser after the drill: a bare page whose button
+// counts its clicks, timed the same way from the click to the first frame
+// that shows the new count (action <browser>_bare_page_click).
 // WebKit needs a display (bench/run.sh runs on a virtual one).
 import { createRequire } from 'node:module';
 
@@ -124,6 +127,41 @@ async function round(n, { run, click, press, type }) {
   await step('whole_numbers_only', 'change', () => click('#CheckBox2-box'));
 }
 
+// The bare page: one button, whose click handler writes the new count
+// into the page at once and looks at the next animation frames, as TIMING
+// does for the drill.
+const BARE_PAGE = `data:text/html;charset=utf-8,${encodeURIComponent(`<!doctype html>
+<html lang="ja"><meta charset="utf-8"><title>bare</title>
+<button id="count" type="button">0</button>
+<script>
+  const bench = window.__bench = { times: {}, frames: {}, missed: {}, waiting: false };
+  const button = document.getElementById('count');
+  button.addEventListener('click', (event) => {
+    const at = event.timeStamp, shown = String(Number(button.textContent) + 1);
+    button.textContent = shown;
+    bench.waiting = true;
+    let frames = 0;
+    const look = () => {
+      frames += 1;
+      if (button.textContent === shown) {
+        (bench.times.bare_page_click ??= []).push(performance.now() - at);
+        (bench.frames.bare_page_click ??= []).push(frames);
+        bench.waiting = false;
+      } else {
+        requestAnimationFrame(look);
+      }
+    };
+    requestAnimationFrame(look);
+  });
+</script></html>`)}`;
+
+async function bareRounds(count, { run, click }) {
+  for (let n = 0; n < count; ++n) {
+    await click('#count');
+    while (await run('return window.__bench.waiting;')) await new Promise((resolve) => setTimeout(resolve, 2));
+  }
+}
+
 function report(browserName, { times, frames, missed }) {
   const names = new Set([...Object.keys(times), ...Object.keys(missed)]);
   const quantile = (values, share) => (values.length ? values[Math.floor(share * (values.length - 1))] : 0);
@@ -155,6 +193,10 @@ try {
     for (let n = 0; n < rounds; ++n) await round(n, drive);
     report('chromium', await page.evaluate(() => ({ times: window.__bench.times, frames: window.__bench.frames,
       missed: window.__bench.missed })));
+    await page.goto(BARE_PAGE);
+    await bareRounds(rounds, drive);
+    report('chromium', await page.evaluate(() => ({ times: window.__bench.times, frames: window.__bench.frames,
+      missed: window.__bench.missed })));
   } finally {
     await browser.close();
   }
@@ -165,8 +207,11 @@ try {
     await webkit.waitFor("return document.body.dataset.ready === 'true';", 'the page');
     await webkit.run(TIMING);
     for (let n = 0; n < rounds; ++n) await round(n, webkit);
-    report('webkit', await webkit.run(
-      'return { times: window.__bench.times, frames: window.__bench.frames, missed: window.__bench.missed };'));
+    const results = 'return { times: window.__bench.times, frames: window.__bench.frames, missed: window.__bench.missed };';
+    report('webkit', await webkit.run(results));
+    await webkit.open(BARE_PAGE);
+    await bareRounds(rounds, webkit);
+    report('webkit', await webkit.run(results));
   } finally {
     await webkit.close();
   }
