@@ -127,13 +127,12 @@ async function round(n, { run, click, press, type }) {
   await step('whole_numbers_only', 'change', () => click('#CheckBox2-box'));
 }
 
-// The bare page: one button, whose click handler writes the new count
-// into the page at once and looks at the next animation frames, as TIMING
-// does for the drill.
-const BARE_PAGE = `data:text/html;charset=utf-8,${encodeURIComponent(`<!doctype html>
-<html lang="ja"><meta charset="utf-8"><title>bare</title>
-<button id="count" type="button">0</button>
-<script>
+// The bare page: one button, whose click handler (put in by the driver, as
+// TIMING is) writes the new count into the page at once and looks at the
+// next animation frames, as TIMING does for the drill.
+const BARE_PAGE = `data:text/html;charset=utf-8,${encodeURIComponent(
+  '<!doctype html><html lang="ja"><meta charset="utf-8"><title>bare</title><button id="count" type="button">0</button></html>')}`;
+const BARE_TIMING = `(() => {
   const bench = window.__bench = { times: {}, frames: {}, missed: {}, waiting: false };
   const button = document.getElementById('count');
   button.addEventListener('click', (event) => {
@@ -153,7 +152,7 @@ const BARE_PAGE = `data:text/html;charset=utf-8,${encodeURIComponent(`<!doctype 
     };
     requestAnimationFrame(look);
   });
-</script></html>`)}`;
+})();`;
 
 async function bareRounds(count, { run, click }) {
   for (let n = 0; n < count; ++n) {
@@ -194,6 +193,7 @@ try {
     report('chromium', await page.evaluate(() => ({ times: window.__bench.times, frames: window.__bench.frames,
       missed: window.__bench.missed })));
     await page.goto(BARE_PAGE);
+    await page.evaluate(BARE_TIMING);
     await bareRounds(rounds, drive);
     report('chromium', await page.evaluate(() => ({ times: window.__bench.times, frames: window.__bench.frames,
       missed: window.__bench.missed })));
@@ -210,6 +210,8 @@ try {
     const results = 'return { times: window.__bench.times, frames: window.__bench.frames, missed: window.__bench.missed };';
     report('webkit', await webkit.run(results));
     await webkit.open(BARE_PAGE);
+    await webkit.waitFor("return document.getElementById('count') !== null;", 'the bare page');
+    await webkit.run(BARE_TIMING);
     await bareRounds(rounds, webkit);
     report('webkit', await webkit.run(results));
   } finally {
