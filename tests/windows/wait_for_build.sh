@@ -13,8 +13,8 @@ set -euo pipefail
 build=$1 stage=$2
 status=$build/dev-build.status log=$build/dev-build.log
 case $stage in
-  programs) expected=$build/soratoko.exe; waiting_states=" building " ;;
-  packages) expected=$build/packages; waiting_states=" building programs " ;;
+  programs) expected=$build/soratoko.exe; waiting_states=" building " finished_states=" programs done " ;;
+  packages) expected=$build/packages; waiting_states=" building programs " finished_states=" done " ;;
   *) echo "usage: wait_for_build.sh WINDOWS_BUILD programs|packages"; exit 2 ;;
 esac
 if [ ! -f "$status" ]; then
@@ -32,8 +32,8 @@ while read -r state pid <"$status" && [[ $waiting_states == *" $state "* ]]; do
   [ -n "$announced" ] || { echo "waiting for the Windows build's $stage, process $pid (log: $log)"; announced=1; }
   sleep 5
 done
-if [ "$state" = failed ]; then
-  echo "FAIL: the Windows build failed; its log ends:"
+if [[ $finished_states != *" ${state:-none} "* ]]; then
+  echo "FAIL: the Windows build ended as \"${state:-}\"; its log ends:"
   tail -n 30 "$log" 2>/dev/null || true
   exit 1
 fi
