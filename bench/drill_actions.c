@@ -22,6 +22,11 @@
  * prints a line for each action:
  *   action=<name> n=<n> p50_ms=<ms> p99_ms=<ms> max_ms=<ms> missed=<n>
  *
+ *   drill_actions [--origin COMMAND] bare ROUNDS PROGRAM [ARGS...]
+ * times the same way, in a bare window with a check box where the drill has
+ * its count option (bench/bare_count_box.cpp), the toolkit's own floor: the
+ * box opens, a count accepted, and a click that takes the tick off.
+ *
  *   drill_actions [--origin COMMAND] quiz PROGRAM [ARGS...]
  * plays one whole quiz of 100 questions instead, each answered right after
  * a look at the answer, with their sounds, and prints the program's peak
@@ -79,11 +84,15 @@ enum Action {
     COUNT_OFF,
     CHANGE_KIND,
     WHOLE_ONLY,
+    BARE_COUNT_BOX_OPENS,
+    BARE_COUNT_ACCEPTED,
+    BARE_CLICK,
     ACTION_COUNT
 };
 static const char *const kActionNames[ACTION_COUNT] = {
     "count_box_opens", "count_accepted", "start_quiz", "reveal", "answer_wrong", "answer_right",
-    "wrong_sound_starts", "right_sound_starts", "next_question", "end_of_quiz", "count_option_off", "change_kind", "whole_numbers_only"};
+    "wrong_sound_starts", "right_sound_starts", "next_question", "end_of_quiz", "count_option_off", "change_kind", "whole_numbers_only",
+    "bare_window_count_box_opens", "bare_window_count_accepted", "bare_window_click"};
 
 static Display *display;
 static int damage_event;
@@ -399,6 +408,16 @@ static void round_of_actions(int round)
     click(kWholeOption, WHOLE_ONLY, MAIN_DAMAGE);
 }
 
+/* The same box and clicks in the bare window. */
+static void round_of_bare_actions(void)
+{
+    click(kCountOption, BARE_COUNT_BOX_OPENS, OTHER_DAMAGE);
+    key(XK_a, XK_Control_L);
+    type("3");
+    timed_return(BARE_COUNT_ACCEPTED, MAIN_DAMAGE, ACTION_COUNT);
+    click(kCountOption, BARE_CLICK, MAIN_DAMAGE);
+}
+
 /* A quiz of 100 questions, as long as a quiz is. */
 static void whole_quiz(void)
 {
@@ -446,7 +465,7 @@ static int by_value(const void *a, const void *b)
 int main(int argc, char **argv)
 {
     if (argc < 3) {
-        fprintf(stderr, "usage: drill_actions ROUNDS PROGRAM [ARGS...]\n");
+        fprintf(stderr, "usage: drill_actions [--origin COMMAND] [bare] ROUNDS PROGRAM [ARGS...]\n");
         return 2;
     }
     const char *origin_command = NULL;
@@ -454,6 +473,11 @@ int main(int argc, char **argv)
         origin_command = argv[2];
         argv += 2;
         argc -= 2;
+    }
+    const int bare = argc >= 4 && strcmp(argv[1], "bare") == 0;
+    if (bare) {
+        ++argv;
+        --argc;
     }
     const int quiz = strcmp(argv[1], "quiz") == 0;
     const int rounds = quiz ? 1 : atoi(argv[1]);
@@ -514,12 +538,18 @@ int main(int argc, char **argv)
         whole_quiz();
         printf("questions=100 peak_rss_kb=%ld\n", peak_rss_kb());
     } else {
-        for (int round = 0; round < rounds; ++round)
-            round_of_actions(round);
+        for (int round = 0; round < rounds; ++round) {
+            if (bare)
+                round_of_bare_actions();
+            else
+                round_of_actions(round);
+        }
     }
 
     for (int action = 0; action < ACTION_COUNT && !quiz; ++action) {
         const int n = counts[action];
+        if (n == 0 && missed[action] == 0)
+            continue;
         qsort(times[action], (size_t)n, sizeof(double), by_value);
         const double p50 = n ? times[action][(n - 1) / 2] : 0, p99 = n ? times[action][(int)(0.99 * (n - 1))] : 0,
                      max = n ? times[action][n - 1] : 0;

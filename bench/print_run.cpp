@@ -302,6 +302,8 @@ int main(int argc, char *argv[])
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const qint64 zero = now.tv_sec * 1000000000LL + now.tv_nsec - clock.nsecsElapsed();
-    std::printf("run_monotonic_s=%.6f,%.6f\n", (zero + teacher.confirmed) / 1e9, (zero + lastHanded) / 1e9);
+    std::printf("run_monotonic_s=%.6f,%.6f dialog_ok_to_first_question_monotonic_s=%.6f,%.6f\n",
+                (zero + teacher.confirmed) / 1e9, (zero + lastHanded) / 1e9, (zero + teacher.dialogOk) / 1e9,
+                (zero + (drawn.empty() ? lastHanded : drawn.front())) / 1e9);
     return readable == kJobs && handed.all == kJobs ? 0 : 1;
 }

@@ -60,9 +60,10 @@ add_action_rows() { # prefix, results, errors
     missed=$(echo "$line" | field missed)
     [ "$missed" = 0 ] || name="$name ($missed without a frame)"
     frames=$(echo "$line" | field frames_p99)
-    # A bare page's action is the browser's own floor, shown beside the page's.
+    # A bare page's or a bare window's action is the toolkit's own floor,
+    # shown beside the program's.
     goal=1.00
-    [[ $name != *bare_page* ]] || goal=-
+    [[ $name != *bare_* ]] || goal=-
     add_row "$1${name//_/ }, p99" "$p99 ms (p50 $(echo "$line" | field p50_ms), max $(echo "$line" | field max_ms), n $(echo "$line" | field n)${frames:+, frame $frames})" \
       "60 Hz frame 16.7 ms" "$(ratio "$p99" 16.7)" "$goal"
     measured=$((measured + 1))
@@ -92,6 +93,8 @@ sound=$work/sound
 (cd "$root/assets" && SORATOKO_MODULE_DIR=$build PULSE_SERVER=unix:$sound/native PULSE_COOKIE=$sound/client-cookie \
   PULSE_CLIENTCONFIG=$root/tests/services/client.conf \
   "$build/bench/drill_actions" "$rounds" "$build/soratoko") >"$work/actions" 2>"$work/actions.err" || true
+# The same count box and clicks in a bare Qt window.
+"$build/bench/drill_actions" bare "$rounds" "$build/bench/bare_count_box" >>"$work/actions" 2>>"$work/actions.err" || true
 # Memory: the drill's peak after a whole quiz of 100 questions with their
 # sounds, against the bare window playing one sound the same way.
 echo "memory: $runs quizzes of 100 questions, and $runs bare windows with a sound" >&2
@@ -265,6 +268,8 @@ if [ -n "$windows" ] && [ -f "$windows/soratoko.exe" ] && [ -f "$windows/bench/b
       PULSE_CLIENTCONFIG=$root/tests/services/client.conf \
       "$build/bench/drill_actions" --origin "'$wine' '$work/client_origin.exe' 'ソラトコ  Ver3.00 R2'" "$wine_rounds" \
       "$wine" "$windows/soratoko.exe") >"$work/wine_actions" 2>"$work/wine_actions.err" || true
+    "$build/bench/drill_actions" --origin "'$wine' '$work/client_origin.exe' 'bare'" bare "$wine_rounds" \
+      "$wine" "$windows/bench/bare_count_box.exe" >>"$work/wine_actions" 2>>"$work/wine_actions.err" || true
     "$root/tests/services/sound_server_stop.sh" "$work/wine_sound" >/dev/null
     "$server" -k || true
   ) >&2 || true
