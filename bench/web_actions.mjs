@@ -16,8 +16,12 @@
 // with the display starts a frame only every 16.7 ms, so an event just after
 // a frame's start waits for the next one whatever the page does.
 // The floor, in each browser after the drill: a bare page whose button
-// counts its clicks, timed the same way from the click to the first frame
-// that shows the new count (action <browser>_bare_page_click).
+// counts its clicks and whose text box counts its Returns, timed the same
+// way from the click or Return to the first frame that shows the new count
+// (actions <browser>_bare_page_click and <browser>_bare_page_return). The
+// driver's clicks come in step with the frames, as on the drill page; its
+// Returns there come after the typing before them, at any moment between
+// two frames, and so do the bare page's.
 // WebKit needs a display (bench/run.sh runs on a virtual one).
 import { createRequire } from 'node:module';
 
@@ -127,37 +131,55 @@ async function round(n, { run, click, press, type }) {
   await step('whole_numbers_only', 'change', () => click('#CheckBox2-box'));
 }
 
-// The bare page: one button, whose click handler (put in by the driver, as
-// TIMING is) writes the new count into the page at once and looks at the
-// next animation frames, as TIMING does for the drill.
+// The bare page: one button and one text box, whose click and Return
+// handlers (put in by the driver, as TIMING is) write the new count into the
+// page at once and look at the next animation frames, as TIMING does for the
+// drill.
 const BARE_PAGE = `data:text/html;charset=utf-8,${encodeURIComponent(
-  '<!doctype html><html lang="ja"><meta charset="utf-8"><title>bare</title><button id="count" type="button">0</button></html>')}`;
+  '<!doctype html><html lang="ja"><meta charset="utf-8"><title>bare</title><button id="count" type="button">0</button>'
+  + '<input id="typed" value="0"></html>')}`;
 const BARE_TIMING = `(() => {
   const bench = window.__bench = { times: {}, frames: {}, missed: {}, waiting: false };
-  const button = document.getElementById('count');
-  button.addEventListener('click', (event) => {
-    const at = event.timeStamp, shown = String(Number(button.textContent) + 1);
-    button.textContent = shown;
+  const counts = {};
+  const counted = (action, element, property) => (event) => {
+    const at = event.timeStamp, shown = String((counts[action] = (counts[action] ?? 0) + 1));
+    element[property] = shown;
     bench.waiting = true;
     let frames = 0;
     const look = () => {
       frames += 1;
-      if (button.textContent === shown) {
-        (bench.times.bare_page_click ??= []).push(performance.now() - at);
-        (bench.frames.bare_page_click ??= []).push(frames);
+      if (element[property] === shown) {
+        (bench.times[action] ??= []).push(performance.now() - at);
+        (bench.frames[action] ??= []).push(frames);
         bench.waiting = false;
       } else {
         requestAnimationFrame(look);
       }
     };
     requestAnimationFrame(look);
-  });
+  };
+  const button = document.getElementById('count'), typed = document.getElementById('typed');
+  button.addEventListener('click', counted('bare_page_click', button, 'textContent'));
+  const onReturn = counted('bare_page_return', typed, 'value');
+  typed.addEventListener('keydown', (event) => { if (event.key === 'Enter') onReturn(event); });
 })();`;
 
-async function bareRounds(count, { run, click }) {
+async function bareRounds(count, { run, click, press, type }) {
+  const settle = async () => {
+    while (await run('return window.__bench.waiting;')) await new Promise((resolve) => setTimeout(resolve, 2));
+  };
   for (let n = 0; n < count; ++n) {
     await click('#count');
-    while (await run('return window.__bench.waiting;')) await new Promise((resolve) => setTimeout(resolve, 2));
+    await settle();
+  }
+  await click('#typed');
+  for (let n = 0; n < count; ++n) {
+    // Typed first, as an answer is; then Return at any moment between two
+    // frames, as the drill's Returns come after that typing.
+    await type('1');
+    await new Promise((resolve) => setTimeout(resolve, Math.random() * 16.7));
+    await press('Enter');
+    await settle();
   }
 }
 
