@@ -25,6 +25,7 @@ bool PrinterSetupDialog::Execute(QWidget *owner)
         throw ProgramError(texts::kNoDefaultPrinter);
 
     std::unique_ptr<QPrinter> scratch = printer_.scratchCopy();
+    printer_.prepare(scratch->printerName());
     {
         QPrintDialog dialog(scratch.get(), owner);
         // Sheets go to a printer, one page each: no file, no page range.

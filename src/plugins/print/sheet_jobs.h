@@ -8,6 +8,7 @@
 #include <memory>
 
 class QPrinter;
+class QString;
 class SheetCanvas;
 
 // How a sheet reaches the printer in use. One way for each system, each in a
@@ -23,7 +24,13 @@ public:
     // cannot be reached or the sheet cannot be painted for it. What the
     // spooler says of a job once it has it is not looked at.
     virtual void print(QPrinter &printer, const std::function<void(SheetCanvas &)> &draw) = 0;
-    // The printer in use has changed, or a run is over: whatever is kept
-    // about the printer is asked afresh for the next job.
+    // The printer the print dialog opens on, while the user looks at it:
+    // what a first job needs to know of it may be asked now, and is kept for
+    // that printer only.
+    virtual void prepare(const QString &printerName) { static_cast<void>(printerName); }
+    // The printer in use has changed: whatever is kept about the printer is
+    // asked afresh for the next job.
     virtual void forgetPrinter() = 0;
+    // A run is over: nothing is kept for the next.
+    virtual void endRun() { forgetPrinter(); }
 };

@@ -4,7 +4,8 @@
 
 // Sheets to CUPS: each a PDF of Qt's making, sent by us with the printer's
 // details asked once a run rather than once a job, as Qt's printer would,
-// and handed over while the next sheet is drawn.
+// and handed over while the next sheet is drawn. Those details are asked as
+// the print dialog opens, so that the first sheet need not wait for them.
 #include "plugins/print/sheet_jobs.h"
 
 #include "core/program_error.h"
@@ -15,6 +16,9 @@
 #include "sheet_render/sheet_pdf.h"
 
 #include <QPrinter>
+#include <QString>
+#include <future>
+#include <system_error>
 
 namespace {
 
@@ -23,7 +27,9 @@ public:
     void print(QPrinter &printer, const std::function<void(SheetCanvas &)> &draw) override
     {
         if (!queue_) {
-            auto destination = CupsDestination::find(printer.printerName());
+            auto destination = takePrepared(printer.printerName());
+            if (!destination)
+                destination = CupsDestination::find(printer.printerName());
             if (!destination)
                 throw ProgramError(texts::kPrinterNotValid);
             queue_ = std::make_unique<CupsJobQueue>(std::move(destination));
@@ -35,11 +41,42 @@ public:
         queue_->submit(std::move(pdf), cupsJobOptions(printer));
     }
 
+    void prepare(const QString &printerName) override
+    {
+        preparedFor_ = printerName;
+        try {
+            prepared_ = std::async(std::launch::async, [printerName] { return CupsDestination::find(printerName); });
+        } catch (const std::system_error &) {
+            // No thread to spare: the first sheet asks, as it would anyway.
+            prepared_ = {};
+        }
+    }
+
     // Waits until the spooler has every job of the printer before.
     void forgetPrinter() override { queue_.reset(); }
 
+    void endRun() override
+    {
+        forgetPrinter();
+        static_cast<void>(takePrepared({}));
+    }
+
 private:
+    // What was asked for this printer as the dialog opened; null when it was
+    // asked for another, or CUPS could not describe it then.
+    std::unique_ptr<CupsDestination> takePrepared(const QString &printerName)
+    {
+        if (!prepared_.valid())
+            return nullptr;
+        std::unique_ptr<CupsDestination> destination = prepared_.get();
+        if (printerName.isEmpty() || printerName != preparedFor_)
+            return nullptr;
+        return destination;
+    }
+
     std::unique_ptr<CupsJobQueue> queue_;
+    QString preparedFor_;
+    std::future<std::unique_ptr<CupsDestination>> prepared_;
 };
 
 } // namespace

@@ -46,6 +46,11 @@ std::unique_ptr<QPrinter> WorksheetPrinter::scratchCopy()
     return copy;
 }
 
+void WorksheetPrinter::prepare(const QString &printerName)
+{
+    jobs_->prepare(printerName);
+}
+
 void WorksheetPrinter::use(std::unique_ptr<QPrinter> printer)
 {
     printer_ = std::move(printer);
@@ -63,7 +68,7 @@ WorksheetPrinter::Run::~Run()
     --printer_.openRuns_;
     // The next run asks afresh: the printer may have changed in between.
     if (printer_.openRuns_ == 0)
-        printer_.jobs_->forgetPrinter();
+        printer_.jobs_->endRun();
 }
 
 void WorksheetPrinter::refuseInsideAnotherRun() const

@@ -9,6 +9,7 @@
 #include <memory>
 
 class QPrinter;
+class QString;
 class SheetCanvas;
 class SheetJobs;
 
@@ -32,6 +33,9 @@ public:
     // A new printer with the settings of the printer in use, for the setup
     // dialog to change without touching the printer in use.
     std::unique_ptr<QPrinter> scratchCopy();
+    // The printer the setup dialog opens on: what its first job needs may be
+    // asked while the dialog is open.
+    void prepare(const QString &printerName);
     // Makes a printer confirmed in the setup dialog the printer in use.
     void use(std::unique_ptr<QPrinter> printer);
 
