@@ -17,8 +17,8 @@
 
 #include <QPrinter>
 #include <QString>
-#include <future>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -43,13 +43,18 @@ public:
 
     void prepare(const QString &printerName) override
     {
-        preparedFor_ = printerName;
+        static_cast<void>(takePrepared({}));
+        auto lookup = std::make_unique<PreparedLookup>();
+        lookup->printerName = printerName;
         try {
-            prepared_ = std::async(std::launch::async, [printerName] { return CupsDestination::find(printerName); });
+            lookup->thread = std::thread([found = lookup.get(), printerName] {
+                found->destination = CupsDestination::find(printerName);
+            });
         } catch (const std::system_error &) {
             // No thread to spare: the first sheet asks, as it would anyway.
-            prepared_ = {};
+            return;
         }
+        prepared_ = std::move(lookup);
     }
 
     // Waits until the spooler has every job of the printer before.
@@ -61,22 +66,32 @@ public:
         static_cast<void>(takePrepared({}));
     }
 
+    ~CupsSheetJobs() override { static_cast<void>(takePrepared({})); }
+
 private:
-    // What was asked for this printer as the dialog opened; null when it was
-    // asked for another, or CUPS could not describe it then.
+    // The printer's details asked on a thread of their own as the dialog opened.
+    struct PreparedLookup {
+        QString printerName;
+        std::unique_ptr<CupsDestination> destination;
+        std::thread thread;
+    };
+
+    // What was asked for this printer as the dialog opened, once the lookup
+    // is over; null when it was asked for another, or CUPS could not
+    // describe it then.
     std::unique_ptr<CupsDestination> takePrepared(const QString &printerName)
     {
-        if (!prepared_.valid())
+        if (!prepared_)
             return nullptr;
-        std::unique_ptr<CupsDestination> destination = prepared_.get();
-        if (printerName.isEmpty() || printerName != preparedFor_)
+        prepared_->thread.join();
+        const std::unique_ptr<PreparedLookup> lookup = std::move(prepared_);
+        if (printerName.isEmpty() || printerName != lookup->printerName)
             return nullptr;
-        return destination;
+        return std::move(lookup->destination);
     }
 
     std::unique_ptr<CupsJobQueue> queue_;
-    QString preparedFor_;
-    std::future<std::unique_ptr<CupsDestination>> prepared_;
+    std::unique_ptr<PreparedLookup> prepared_;
 };
 
 } // namespace
