@@ -195,6 +195,9 @@ function report(browserName, { times, frames, missed }) {
   }
 }
 
+// What each page measured, asked the same way in both browsers.
+const results = 'return { times: window.__bench.times, frames: window.__bench.frames, missed: window.__bench.missed };';
+
 const server = await serveSite(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
 try {
@@ -212,13 +215,11 @@ try {
       type: (text) => page.keyboard.type(text),
     };
     for (let n = 0; n < rounds; ++n) await round(n, drive);
-    report('chromium', await page.evaluate(() => ({ times: window.__bench.times, frames: window.__bench.frames,
-      missed: window.__bench.missed })));
+    report('chromium', await drive.run(results));
     await page.goto(BARE_PAGE);
     await page.evaluate(BARE_TIMING);
     await bareRounds(rounds, drive);
-    report('chromium', await page.evaluate(() => ({ times: window.__bench.times, frames: window.__bench.frames,
-      missed: window.__bench.missed })));
+    report('chromium', await drive.run(results));
   } finally {
     await browser.close();
   }
@@ -229,7 +230,6 @@ try {
     await webkit.waitFor("return document.body.dataset.ready === 'true';", 'the page');
     await webkit.run(TIMING);
     for (let n = 0; n < rounds; ++n) await round(n, webkit);
-    const results = 'return { times: window.__bench.times, frames: window.__bench.frames, missed: window.__bench.missed };';
     report('webkit', await webkit.run(results));
     await webkit.open(BARE_PAGE);
     await webkit.waitFor("return document.getElementById('count') !== null;", 'the bare page');
