@@ -198,6 +198,8 @@ private slots:
     void gates_data();
     void gates();
     void setupDialogChoosesThePrinterInUse();
+    void setupDialogMadeWhileAsking_data();
+    void setupDialogMadeWhileAsking();
     void noPrinterToOpen_data();
     void noPrinterToOpen();
     void unusablePrinter_data();
@@ -521,6 +523,68 @@ void WorksheetPrintingTest::setupDialogChoosesThePrinterInUse()
              pressRole(dialog, QDialogButtonBox::AcceptRole);
          }},
         "PDF", a4Landscape);
+}
+
+void WorksheetPrintingTest::setupDialogMadeWhileAsking_data()
+{
+    QTest::addColumn<QStringList>("change"); // made while the confirmation box waits
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("visited");
+    QTest::addColumn<QString>("opensOn");
+    QTest::addColumn<bool>("madeDialogOpens");
+
+    const QString warning = "警告", error = "ソラトコ";
+    QTest::newRow("nothing changed") << QStringList{} << "はい(&Y)" << QStringList{warning, kPrintDialog} << "PDF" << true;
+    QTest::newRow("another default printer") << QStringList{"lpadmin", "-d", "PDF2"} << "はい(&Y)"
+                                             << QStringList{warning, kPrintDialog} << "PDF2" << false;
+    QTest::newRow("default printer deleted") << QStringList{"lpadmin", "-x", "PDF"} << "はい(&Y)"
+                                             << QStringList{warning, error} << "" << false;
+    QTest::newRow("not confirmed") << QStringList{} << "いいえ(&N)" << QStringList{warning} << "" << false;
+}
+
+// The dialog is made while the user reads the confirmation box; what the
+// user sees is the printer to open on at the moment Yes is pressed.
+void WorksheetPrintingTest::setupDialogMadeWhileAsking()
+{
+    QFETCH(QStringList, change);
+    QFETCH(QString, answer);
+    QFETCH(QStringList, visited);
+    QFETCH(QString, opensOn);
+    QFETCH(bool, madeDialogOpens);
+    QVERIFY(spooler_.addQueue("PDF2"));
+
+    QPointer<QPrintDialog> made;
+    bool madeOpened = false;
+    QList<ModalScript::Step> script{
+        [&](QWidget *box) {
+            QTRY_VERIFY(made = window_.form->findChild<QPrintDialog *>());
+            QVERIFY(!made->isVisible());
+            if (!change.isEmpty())
+                QVERIFY(spooler_.admin(change.first(), change.mid(1)));
+            pressButton(box, answer);
+        },
+        [&](QWidget *dialog) {
+            if (!qobject_cast<QPrintDialog *>(dialog)) {
+                pressButton(dialog, "OK");
+                return;
+            }
+            madeOpened = dialog == made.data();
+            QCOMPARE(chosenPrinter(dialog), opensOn);
+            pressRole(dialog, QDialogButtonBox::AcceptRole);
+        },
+    };
+    print(1, true, script);
+
+    QCOMPARE(script_->visited, visited);
+    QCOMPARE(madeOpened, madeDialogOpens);
+    if (visited.contains(QStringLiteral("ソラトコ")))
+        QCOMPARE(window_.boxes->texts().last(), QStringLiteral("デフォルト プリンタが存在しません."));
+    const QList<PrintSpooler::Job> jobs = spooler_.printedJobs();
+    QCOMPARE(jobs.size(), opensOn.isEmpty() ? 0 : 2);
+    for (const PrintSpooler::Job &job : jobs)
+        QCOMPARE(job.queue, opensOn);
+    // None is kept for the next run.
+    QVERIFY(!window_.form->findChild<QPrintDialog *>());
 }
 
 void WorksheetPrintingTest::noPrinterToOpen_data()

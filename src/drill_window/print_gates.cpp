@@ -6,8 +6,11 @@
 
 #include "core/program_texts.h"
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <memory>
 
 namespace {
 
@@ -17,6 +20,31 @@ QPushButton *addButton(QMessageBox &box, QMessageBox::StandardButton which, cons
     button->setText(QString::fromUtf8(text));
     return button;
 }
+
+// Runs an action once, after the first frame of the box it watches: queued
+// from the box's first paint, it comes after that frame is flushed.
+class AfterFirstPaint final : public QObject {
+public:
+    AfterFirstPaint(QWidget &box, std::function<void()> action) : box_(box), action_(std::move(action))
+    {
+        box_.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == &box_ && event->type() == QEvent::Paint) {
+            box_.removeEventFilter(this);
+            // The box as context: the call is dropped if the box is gone first.
+            QMetaObject::invokeMethod(&box_, action_, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget &box_;
+    std::function<void()> action_;
+};
 
 } // namespace
 
@@ -35,7 +63,7 @@ bool printInformationAnsweredOk(QWidget *owner)
     return pressed;
 }
 
-bool printConfirmedWithYes(QWidget *owner)
+bool printConfirmedWithYes(QWidget *owner, const std::function<void()> &whileAsking)
 {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(texts::kWarningTitle),
                     QString::fromUtf8(texts::kPrintConfirmation), QMessageBox::NoButton, owner);
@@ -43,6 +71,9 @@ bool printConfirmedWithYes(QWidget *owner)
     QPushButton *no = addButton(box, QMessageBox::No, texts::kNoButton);
     box.setDefaultButton(yes);
     box.setEscapeButton(no);
+    std::unique_ptr<AfterFirstPaint> asking;
+    if (whileAsking)
+        asking = std::make_unique<AfterFirstPaint>(box, whileAsking);
     box.exec();
     return box.clickedButton() == yes;
 }

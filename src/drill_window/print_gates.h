@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 // The two boxes of the print button before a run.
@@ -14,4 +16,5 @@ class QWidget;
 bool printInformationAnsweredOk(QWidget *owner);
 
 // The confirmation box: true only when printing is confirmed with Yes.
-bool printConfirmedWithYes(QWidget *owner);
+// whileAsking runs once the box is on the screen, while the user reads it.
+bool printConfirmedWithYes(QWidget *owner, const std::function<void()> &whileAsking = {});

@@ -69,6 +69,7 @@ private:
     void prepareDevices();
     QInputDialog &countBox();
     PrintDevice &printDevice();
+    void prepareSetupDialog();
     void answerBoxKey(const QKeyEvent *keyEvent);
     bool kindItemKey(int kind, const QKeyEvent *keyEvent);
 

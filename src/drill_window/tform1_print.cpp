@@ -12,6 +12,8 @@
 #include "plugin_api/plugin_loader.h"
 #include "sheet_layout/print_run.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 // A print run held open on the print device for as long as it lives.
@@ -79,6 +81,16 @@ PrintDevice &TForm1::printDevice()
     return *printer_;
 }
 
+// While the confirmation box waits for the user, the setup dialog is made
+// ready. A print module that cannot be loaded is reported by the run itself.
+void TForm1::prepareSetupDialog()
+{
+    try {
+        printDevice().prepareSetup(this);
+    } catch (const ProgramError &) {
+    }
+}
+
 // Prints a question sheet and an answer sheet for every ten questions of the
 // quiz, then starts a new quiz. An error leaves Printing on and the message
 // box saying so, as far as the run had come.
@@ -86,7 +98,12 @@ Outcome TForm1::BitBtn1Click()
 {
     const bool confirm =
         printAsksConfirmation(CheckBox1->isChecked(), [this] { return printInformationAnsweredOk(this); });
-    if (confirm && printConfirmedWithYes(this)) {
+    // A dialog made for this run is not kept for another.
+    const auto dropUnused = qScopeGuard([this] {
+        if (printer_)
+            printer_->dropPreparedSetup();
+    });
+    if (confirm && printConfirmedWithYes(this, [this] { prepareSetupDialog(); })) {
         session_.beginPrinting();
         PrintDevice &device = printDevice();
         const PrintRun run(device);

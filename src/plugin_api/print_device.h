@@ -26,6 +26,10 @@ public:
     virtual void endRun() = 0;
     // The setup dialog; true when it was confirmed with OK.
     virtual bool setup(QWidget *owner) = 0;
+    // The setup dialog made ready, unseen, while the user decides whether to
+    // print, so that setup opens it at once; dropped if it was not used.
+    virtual void prepareSetup(QWidget *owner) = 0;
+    virtual void dropPreparedSetup() = 0;
     // Width and height of the printable area in device pixels.
     virtual QSize printableArea() = 0;
     // One job with one page; draw puts the sheet on it.
@@ -40,5 +44,5 @@ public:
 };
 
 // The version goes up with every change of the two classes above.
-#define PrintPlugin_iid "jp.soratoko.PrintPlugin/1"
+#define PrintPlugin_iid "jp.soratoko.PrintPlugin/2"
 Q_DECLARE_INTERFACE(PrintPlugin, PrintPlugin_iid)

@@ -19,6 +19,8 @@ public:
     void beginRun() override { runs_.push_back(std::make_unique<WorksheetPrinter::Run>(printer_)); }
     void endRun() override { runs_.pop_back(); }
     bool setup(QWidget *owner) override { return dialog_.Execute(owner); }
+    void prepareSetup(QWidget *owner) override { dialog_.prepare(owner); }
+    void dropPreparedSetup() override { dialog_.dropPrepared(); }
     QSize printableArea() override { return printer_.printableArea(); }
     void printSheet(const std::function<void(SheetCanvas &)> &draw) override { printer_.printSheet(draw); }
 

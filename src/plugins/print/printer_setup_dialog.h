@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include <memory>
+
 class QWidget;
 class WorksheetPrinter;
 
@@ -14,10 +16,23 @@ class WorksheetPrinter;
 class PrinterSetupDialog {
 public:
     explicit PrinterSetupDialog(WorksheetPrinter &printer);
+    ~PrinterSetupDialog();
+    PrinterSetupDialog(const PrinterSetupDialog &) = delete;
+    PrinterSetupDialog &operator=(const PrinterSetupDialog &) = delete;
+
+    // Makes the dialog, unseen, while the user is still asked whether to
+    // print: Qt takes several frames to make it and one to show it. The next
+    // Execute opens it if it still fits.
+    void prepare(QWidget *owner);
+    void dropPrepared();
 
     // True when the dialog was confirmed with OK.
     bool Execute(QWidget *owner);
 
 private:
+    struct Made;
+    std::unique_ptr<Made> make(QWidget *owner);
+
     WorksheetPrinter &printer_;
+    std::unique_ptr<Made> prepared_;
 };

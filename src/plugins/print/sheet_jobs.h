@@ -28,6 +28,8 @@ public:
     // what a first job needs to know of it may be asked now, and is kept for
     // that printer only.
     virtual void prepare(const QString &printerName) { static_cast<void>(printerName); }
+    // No run takes what was asked: it is dropped.
+    virtual void dropPrepared() {}
     // The printer in use has changed: whatever is kept about the printer is
     // asked afresh for the next job.
     virtual void forgetPrinter() = 0;

@@ -5,7 +5,7 @@
 // Sheets to CUPS: each a PDF of Qt's making, sent by us with the printer's
 // details asked once a run rather than once a job, as Qt's printer would,
 // and handed over while the next sheet is drawn. Those details are asked as
-// the print dialog opens, so that the first sheet need not wait for them.
+// the print dialog is made, so that the first sheet need not wait for them.
 #include "plugins/print/sheet_jobs.h"
 
 #include "core/program_error.h"
@@ -57,26 +57,28 @@ public:
         prepared_ = std::move(lookup);
     }
 
+    void dropPrepared() override { static_cast<void>(takePrepared({})); }
+
     // Waits until the spooler has every job of the printer before.
     void forgetPrinter() override { queue_.reset(); }
 
     void endRun() override
     {
         forgetPrinter();
-        static_cast<void>(takePrepared({}));
+        dropPrepared();
     }
 
-    ~CupsSheetJobs() override { static_cast<void>(takePrepared({})); }
+    ~CupsSheetJobs() override { dropPrepared(); }
 
 private:
-    // The printer's details asked on a thread of their own as the dialog opened.
+    // The printer's details asked on a thread of their own as the dialog was made.
     struct PreparedLookup {
         QString printerName;
         std::unique_ptr<CupsDestination> destination;
         std::thread thread;
     };
 
-    // What was asked for this printer as the dialog opened, once the lookup
+    // What was asked for this printer as the dialog was made, once the lookup
     // is over; null when it was asked for another, or CUPS could not
     // describe it then.
     std::unique_ptr<CupsDestination> takePrepared(const QString &printerName)

@@ -51,6 +51,11 @@ void WorksheetPrinter::prepare(const QString &printerName)
     jobs_->prepare(printerName);
 }
 
+void WorksheetPrinter::dropPrepared()
+{
+    jobs_->dropPrepared();
+}
+
 void WorksheetPrinter::use(std::unique_ptr<QPrinter> printer)
 {
     printer_ = std::move(printer);

@@ -34,8 +34,10 @@ public:
     // dialog to change without touching the printer in use.
     std::unique_ptr<QPrinter> scratchCopy();
     // The printer the setup dialog opens on: what its first job needs may be
-    // asked while the dialog is open.
+    // asked while the dialog is made and open.
     void prepare(const QString &printerName);
+    // The dialog was not used: what was asked for it is dropped.
+    void dropPrepared();
     // Makes a printer confirmed in the setup dialog the printer in use.
     void use(std::unique_ptr<QPrinter> printer);
 
