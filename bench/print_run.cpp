@@ -4,7 +4,8 @@
 
 // Print run on the real window: 100 questions, so 20 one-page jobs, through
 // a CUPS server with a PDF queue. The boxes and the print dialog are answered
-// by a timer watching the active modal widget, as a teacher would click them.
+// by a timer watching the active modal widget, as a teacher would click them;
+// Yes in the confirmation box once it has been read, 300 ms after it showed.
 //
 // Measured from the confirmation (Yes pressed in the confirmation box):
 //   program: until the run has handed its last job to the spooler, seen as
@@ -50,6 +51,7 @@
 #include <cstdio>
 #include <ctime>
 #include <cups/cups.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -58,6 +60,7 @@ constexpr int kQuestions = 100;
 constexpr int kJobs = 20;
 constexpr int kSpoolerDeadlineMs = 180000;
 constexpr int kPollMs = 10;
+constexpr qint64 kReadingNs = 300'000'000;
 
 const QString kYes = QStringLiteral("はい(&Y)");
 const QString kTypeAnswer = QStringLiteral("答えを入れてリターン");
@@ -151,6 +154,15 @@ private:
         QWidget *modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible() || modal == answered_)
             return;
+        // A teacher reads the confirmation box before pressing Yes.
+        if (isConfirmation(modal)) {
+            if (reading_ != modal) {
+                reading_ = modal;
+                readingSince_ = clock_.nsecsElapsed();
+            }
+            if (clock_.nsecsElapsed() - readingSince_ < kReadingNs)
+                return;
+        }
         answered_ = modal;
         if (auto *input = qobject_cast<QInputDialog *>(modal)) {
             input->setTextValue(QString::number(kQuestions));
@@ -183,9 +195,20 @@ private:
         }
     }
 
+    static bool isConfirmation(QWidget *modal)
+    {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        if (!box)
+            return false;
+        const QList<QAbstractButton *> buttons = box->buttons();
+        return std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton *button) { return button->text() == kYes; });
+    }
+
     QElapsedTimer &clock_;
     QTimer timer_;
     QPointer<QWidget> answered_;
+    QPointer<QWidget> reading_;
+    qint64 readingSince_ = 0;
 };
 
 double ms(qint64 nanoseconds)
