@@ -8,6 +8,7 @@
 #include "core/program_texts.h"
 #include "plugins/print/worksheet_printer.h"
 
+#include <QFileSystemModel>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -37,6 +38,12 @@ std::unique_ptr<PrinterSetupDialog::Made> PrinterSetupDialog::make(QWidget *owne
     made->dialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
     made->dialog->setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     made->dialog->setOption(QAbstractPrintDialog::PrintSelection, false);
+    // With no printing to a file, the file name's completer never shows; its
+    // model would watch the home folder, and letting go of that watch holds
+    // the thread until the kernel's next grace period: 10 to 50 ms, just as
+    // the run begins.
+    for (QFileSystemModel *files : made->dialog->findChildren<QFileSystemModel *>())
+        files->setOption(QFileSystemModel::DontWatchForChanges);
     return made;
 }
 
