@@ -4,6 +4,7 @@
 
 #include "drill_window/drill_setup.h"
 #include "qt_setup/application_setup.h"
+#include "qt_setup/image_formats_preload.h"
 #include "drill_window/tform1.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
 {
     prepareWindowEnvironment();
     QApplication application(argc, argv);
+    const ImageFormatsPreload imageFormats;
     setUpApplication(application);
 
     TForm1 window;
