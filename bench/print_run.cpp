@@ -155,7 +155,8 @@ private:
         if (!modal || !modal->isVisible() || modal == answered_)
             return;
         // A teacher reads the confirmation box before pressing Yes.
-        if (isConfirmation(modal)) {
+        QAbstractButton *yes = yesButton(modal);
+        if (yes) {
             if (reading_ != modal) {
                 reading_ = modal;
                 readingSince_ = clock_.nsecsElapsed();
@@ -177,14 +178,10 @@ private:
                 ok->click();
             else
                 dialog->accept();
+        } else if (yes) {
+            confirmed = clock_.nsecsElapsed();
+            yes->click();
         } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            for (QAbstractButton *button : box->buttons()) {
-                if (button->text() == kYes) {
-                    confirmed = clock_.nsecsElapsed();
-                    button->click();
-                    return;
-                }
-            }
             if (box->text().contains(QStringLiteral("問題数を決めてから"))) {
                 // The information box: only its close box lets the run go on.
                 box->windowHandle()->close();
@@ -195,13 +192,16 @@ private:
         }
     }
 
-    static bool isConfirmation(QWidget *modal)
+    // The confirmation box's Yes; null in any other modal widget.
+    static QAbstractButton *yesButton(QWidget *modal)
     {
         auto *box = qobject_cast<QMessageBox *>(modal);
         if (!box)
-            return false;
+            return nullptr;
         const QList<QAbstractButton *> buttons = box->buttons();
-        return std::any_of(buttons.begin(), buttons.end(), [](QAbstractButton *button) { return button->text() == kYes; });
+        const auto found =
+            std::find_if(buttons.begin(), buttons.end(), [](QAbstractButton *button) { return button->text() == kYes; });
+        return found == buttons.end() ? nullptr : *found;
     }
 
     QElapsedTimer &clock_;

@@ -43,7 +43,7 @@ public:
 
     void prepare(const QString &printerName) override
     {
-        static_cast<void>(takePrepared({}));
+        dropPrepared();
         auto lookup = std::make_unique<PreparedLookup>();
         lookup->printerName = printerName;
         try {
