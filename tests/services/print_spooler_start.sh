@@ -105,7 +105,9 @@ lpstat -r >/dev/null 2>&1 || { echo "the private cupsd did not answer"; exit 1; 
 grep -q '^cupsd' "/proc/$(cat "$handle/pid")/cmdline" || { echo "recorded process is not the cupsd"; exit 1; }
 
 # Without the pdftocairo renderer the texts in the PDFs cannot be read back.
-lpadmin -p PDF -E -v cups-pdf:/ -P "$ppd" -o pdftops-renderer-default=pdftocairo \
-  -o PDFVer=1.4 -o TitlePref=1 2>/dev/null
+# lpadmin warns on every queue with a driver file that drivers are
+# deprecated; what it says is shown only when it fails.
+said=$(lpadmin -p PDF -E -v cups-pdf:/ -P "$ppd" -o pdftops-renderer-default=pdftocairo \
+  -o PDFVer=1.4 -o TitlePref=1 2>&1) || { echo "the PDF queue was not added: $said"; cat "$root/log/error_log" 2>/dev/null; exit 1; }
 lpadmin -d PDF
 echo "private print spooler on $CUPS_SERVER, PDFs in $root/out"

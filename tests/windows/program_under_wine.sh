@@ -194,10 +194,13 @@ wait_until_gone 警告
 # Windows' own printer dialog, as wine draws it, on the default printer.
 wait_for_window Print
 xdotool key Return
+# A PDF is there as soon as the PDF printer starts writing it: read them once
+# the spooler has no job left unfinished.
 pdfs=()
 for _ in $(seq 600); do
   mapfile -t pdfs < <(find "$spooler_out" -name '*.pdf' 2>/dev/null)
-  [ ${#pdfs[@]} -ge 2 ] && break; sleep 0.2
+  unfinished=$(lpstat -W not-completed -o 2>/dev/null) || unfinished="no answer"
+  [ ${#pdfs[@]} -ge 2 ] && [ -z "$unfinished" ] && break; sleep 0.2
 done
 [ ${#pdfs[@]} -ge 2 ] || fail "the print run reached no PDFs in $spooler_out (found ${#pdfs[@]})"
 for pdf in "${pdfs[@]}"; do
