@@ -169,7 +169,7 @@ grep -qF "<url type=\"homepage\">$homepage</url>" "$metainfo" || fail "metainfo'
 grep -qF "<image>$homepage/" "$metainfo" || fail "metainfo's screenshot is not under $homepage"
 grep -qxF "Upstream-Contact: $maintainer" "$doc/copyright" || fail "copyright's Upstream-Contact is not $maintainer"
 grep -qxF "Source: $homepage" "$doc/copyright" || fail "copyright's Source is not $homepage"
-zcat "$doc/changelog.gz" | grep -qF " -- $maintainer  " || fail "changelog is not signed by $maintainer"
+zcat "$doc/changelog.gz" | grep -F " -- $maintainer  " >/dev/null || fail "changelog is not signed by $maintainer"
 changelog_version=$(zcat "$doc/changelog.gz" | sed -n '1s/^soratoko (\([^)]*\)).*/\1/p')
 [ "$changelog_version" = "$(dpkg-deb -f "$deb" Version)" ] || fail "changelog's latest entry is $changelog_version"
 # The worksheet maker: its own entry, named in the metainfo beside the drill's.

@@ -23,7 +23,7 @@ if [ "${3:-}" = --on-this-display ]; then
   trap 'kill "$app" 2>/dev/null || true' EXIT
   window=""
   for _ in $(seq 100); do
-    window=$(xwininfo -root -tree | awk '/"ソラトコ  Ver3.00 R2"/ {print $1; exit}')
+    window=$(xwininfo -root -tree | awk '!window && /"ソラトコ  Ver3.00 R2"/ { window = $1 } END { print window }')
     [ -n "$window" ] && break; sleep 0.1
   done
   [ -n "$window" ] || { echo "no window titled 'ソラトコ  Ver3.00 R2'"; xwininfo -root -tree; exit 1; }

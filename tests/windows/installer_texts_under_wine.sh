@@ -40,8 +40,14 @@ done
 # file names.
 language=/usr/share/nsis/Contrib/Language\ files/Japanese.nlf
 [ -f "$language" ] || { echo "missing $language (nsis-common)"; exit 1; }
-face=$(sed 's/^\xef\xbb\xbf//; s/\r$//' "$language" | awk '/^# Font and size/ { getline; print; exit }')
-points=$(sed 's/\r$//' "$language" | awk '/^# Font and size/ { getline; getline; print; exit }')
+# awk reads the file itself: a reader that stops early would end the writer
+# of a pipe with SIGPIPE, which pipefail takes for a failure.
+face_and_size() { # the line after the heading, and the one after that
+  awk -v lines="$1" '{ sub(/^\xef\xbb\xbf/, ""); sub(/\r$/, "") }
+    /^# Font and size/ { heading = NR } heading && NR == heading + lines { print; exit }' "$language"
+}
+face=$(face_and_size 1)
+points=$(face_and_size 2)
 [ -n "$face" ] && [ "$face" != - ] && [ "$points" -gt 0 ] || { echo "no face and size in $language"; exit 1; }
 wine_wait
 x86_64-w64-mingw32-gcc -municode -O1 "$here/texts_fit.c" -o "$work/texts_fit.exe" -lgdi32

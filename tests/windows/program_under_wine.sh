@@ -51,7 +51,7 @@ fail() { echo "FAIL: $*"; [ -z "${app:-}" ] || kill "$app" 2>/dev/null || true; 
 main_window() {
   local window=""
   for _ in $(seq 600); do
-    window=$(xwininfo -root -tree | awk -v name="\"$caption\"" 'index($0, name) {print $1; exit}')
+    window=$(xwininfo -root -tree | awk -v name="\"$caption\"" '!window && index($0, name) { window = $1 } END { print window }')
     [ -n "$window" ] && break; sleep 0.1
   done
   [ -n "$window" ] || fail "no window titled '$caption'"
@@ -247,7 +247,7 @@ text=$(printf '%s\n' "$box" | awk '/^-+$/ {rule++; next} rule == 2')
 [ -n "$text" ] || fail "the error box shows no text: '$box'"
 xdotool key Return
 wait_until_gone ソラトコ
-xwininfo -root -tree | grep -qF "\"$caption\"" || fail "the program ended after the error box"
+xwininfo -root -tree | grep -F "\"$caption\"" >/dev/null || fail "the program ended after the error box"
 echo "the error box said: $text"
 kill "$app" 2>/dev/null || true
 wine_wait
