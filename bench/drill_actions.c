@@ -6,7 +6,8 @@
  * program is started on the display, real key and button events go to it
  * through XTest, and each action is timed from its event to the first frame
  * that shows its result (the first damage to the window, or to a new window
- * for the count box). The answers come from the program itself: the
+ * for the count box, or to the window where the count box was for its
+ * closing). The answers come from the program itself: the
  * answer it reveals is read back through the clipboard, off the clock.
  *
  * Each round is a quiz of three questions:
@@ -167,9 +168,17 @@ static int overlaps(const XRectangle *area, const Rect *control)
 }
 
 /* What a damage report counts for: the program's window, outside the typed
- * answer's box, whose caret blinks; its picture; or any other window (the
- * count box). */
-enum Damage { NO_DAMAGE, MAIN_DAMAGE, PICTURE_DAMAGE, OTHER_DAMAGE };
+ * answer's box, whose caret blinks; its picture; the program's window where
+ * a box that is closing was; or any other window (the count box). */
+enum Damage { NO_DAMAGE, MAIN_DAMAGE, PICTURE_DAMAGE, UNCOVERED_DAMAGE, OTHER_DAMAGE };
+
+/* While a box closes: where it was on the screen, and where the program's
+ * window is. A box that closes shows in the frame that draws the window
+ * where the box was; any earlier frame of the window may be one it still
+ * owed from when the box opened (under wine that comes up to 40 ms late). */
+static int box_closing;
+static Rect closing_box;
+static int window_root_x, window_root_y;
 
 static enum Damage handle(XEvent *event)
 {
@@ -196,6 +205,12 @@ static enum Damage handle(XEvent *event)
         if (overlaps(&damage->area, &kTypedAnswer) && damage->area.width <= kTypedAnswer.width
             && damage->area.height <= kTypedAnswer.height)
             return NO_DAMAGE;
+        if (box_closing) {
+            const int x = window_root_x + damage->area.x, y = window_root_y + damage->area.y;
+            if (x < closing_box.x + closing_box.width && closing_box.x < x + damage->area.width
+                && y < closing_box.y + closing_box.height && closing_box.y < y + damage->area.height)
+                return UNCOVERED_DAMAGE;
+        }
         return overlaps(&damage->area, &kPicture) ? PICTURE_DAMAGE : MAIN_DAMAGE;
     }
     other_window = damage->drawable;
@@ -212,8 +227,10 @@ static double wait_for(enum Damage wanted, double timeout_ms)
             XEvent event;
             XNextEvent(display, &event);
             const enum Damage damage = handle(&event);
-            /* A frame that shows the picture shows the window too. */
-            if (damage == wanted || (wanted == MAIN_DAMAGE && damage == PICTURE_DAMAGE))
+            /* A frame that shows the picture, or where a box was, shows
+             * the window too. */
+            if (damage == wanted
+                || (wanted == MAIN_DAMAGE && (damage == PICTURE_DAMAGE || damage == UNCOVERED_DAMAGE)))
                 return now_ms();
         }
         const double left = until - now_ms();
@@ -299,16 +316,33 @@ static void type(const char *text)
     }
 }
 
+/* Notes where the box that Return is to close is. */
+static void note_closing_box(void)
+{
+    Window unused;
+    unsigned int width, height, border, depth;
+    if (!other_window || !XGetGeometry(display, other_window, &unused, &closing_box.x, &closing_box.y, &width, &height,
+                                       &border, &depth))
+        stop("no box to close");
+    closing_box.width = (int)width;
+    closing_box.height = (int)height;
+    XTranslateCoordinates(display, program_window, root, 0, 0, &window_root_x, &window_root_y, &unused);
+    box_closing = 1;
+}
+
 /* Return, timed from its press, as the answer box acts on the press; and,
  * for an answer, until the sound server has the sound's stream. */
 static void timed_return(enum Action action, enum Damage result, enum Action sound)
 {
     settle();
+    if (result == UNCOVERED_DAMAGE)
+        note_closing_box();
     const KeyCode code = XKeysymToKeycode(display, XK_Return);
     const double started = now_ms();
     XTestFakeKeyEvent(display, code, True, CurrentTime);
     XFlush(display);
     record(action, started, wait_for(result, RESULT_TIMEOUT_MS));
+    box_closing = 0;
     if (sound < ACTION_COUNT && sound_news >= 0) {
         const double until = started + RESULT_TIMEOUT_MS;
         while (last_stream_ms < started && now_ms() < until && sound_news >= 0)
@@ -383,7 +417,7 @@ static void round_of_actions(int round)
     click(kCountOption, COUNT_BOX_OPENS, OTHER_DAMAGE);
     key(XK_a, XK_Control_L);
     type("3");
-    timed_return(COUNT_ACCEPTED, MAIN_DAMAGE, ACTION_COUNT);
+    timed_return(COUNT_ACCEPTED, UNCOVERED_DAMAGE, ACTION_COUNT);
     click(kStartButton, START, MAIN_DAMAGE);
 
     click(kRevealButton, REVEAL, MAIN_DAMAGE);
@@ -414,7 +448,7 @@ static void round_of_bare_actions(void)
     click(kCountOption, BARE_COUNT_BOX_OPENS, OTHER_DAMAGE);
     key(XK_a, XK_Control_L);
     type("3");
-    timed_return(BARE_COUNT_ACCEPTED, MAIN_DAMAGE, ACTION_COUNT);
+    timed_return(BARE_COUNT_ACCEPTED, UNCOVERED_DAMAGE, ACTION_COUNT);
     click(kCountOption, BARE_CLICK, MAIN_DAMAGE);
 }
 
