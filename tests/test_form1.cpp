@@ -10,8 +10,12 @@
 #include "test_main.h"
 #include "window_fixture.h"
 
+#include <QAbstractButton>
 #include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QSignalSpy>
@@ -30,6 +34,21 @@ QImage fileImage(const QString &path)
     QImage image(path, "BMP");
     return image.convertToFormat(QImage::Format_RGB32);
 }
+
+// Which of the watched widgets Qt painted.
+class PaintWatcher : public QObject {
+public:
+    void watch(QWidget *widget) { widget->installEventFilter(this); }
+    QSet<QObject *> painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.insert(watched);
+        return false;
+    }
+};
 
 } // namespace
 
@@ -61,6 +80,7 @@ private slots:
     void makeQuestionReseedsOutsidePrinting();
     void resizingMovesNoControl();
     void quitButtonClosesTheWindow();
+    void focusElsewhereRepaintsOnlyASelection();
 
 private:
     void createWindow();
@@ -509,6 +529,84 @@ void Form1Test::quitButtonClosesTheWindow()
     QTest::mouseClick(fixture_.form->Button2, Qt::LeftButton);
     QVERIFY(!fixture_.form->isVisible());
     QVERIFY(fixture_.boxes->seen().isEmpty());
+}
+
+// A box over the window, or any other window, makes it inactive. Windows
+// greys a selection in an inactive window, and Qt repaints every control
+// whose colours differ between the two: only a line edit that holds a
+// selection keeps that look, so nothing else of the window is repainted
+// when it loses or regains the focus.
+void Form1Test::focusElsewhereRepaintsOnlyASelection()
+{
+    const QPalette platform = QApplication::palette();
+    QPalette windowsLike = platform;
+    windowsLike.setColor(QPalette::Inactive, QPalette::Highlight, platform.color(QPalette::Active, QPalette::Window));
+    windowsLike.setColor(QPalette::Inactive, QPalette::HighlightedText,
+                         platform.color(QPalette::Active, QPalette::Text));
+    QApplication::setPalette(windowsLike);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(platform); });
+    createWindow();
+    TForm1 &form = *fixture_.form;
+    const auto inactiveHighlight = [](const QWidget *control) {
+        return control->palette().color(QPalette::Inactive, QPalette::Highlight);
+    };
+    form.Edit1->setText(QStringLiteral("    3cm"));
+    QCoreApplication::processEvents(); // the new text's own deferred work ends its selection
+    form.Edit1->selectAll();
+    QCOMPARE(inactiveHighlight(form.Edit1), windowsLike.color(QPalette::Inactive, QPalette::Highlight));
+    QCOMPARE(form.Edit1->palette().color(QPalette::Inactive, QPalette::HighlightedText),
+             windowsLike.color(QPalette::Inactive, QPalette::HighlightedText));
+    QCOMPARE(inactiveHighlight(form.Edit2), windowsLike.color(QPalette::Active, QPalette::Highlight));
+
+    // The control with the focus shows it only in the active window (and
+    // its group is drawn under it).
+    QWidget *focused = form.focusWidget();
+    QVERIFY(focused && !qobject_cast<QLineEdit *>(focused));
+    QList<QWidget *> others;
+    for (QWidget *control : form.findChildren<QWidget *>()) {
+        if ((qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control)
+             || qobject_cast<QGroupBox *>(control) || qobject_cast<QLineEdit *>(control) || control == form.Image1)
+            && control != form.Edit1 && control != focused && !control->isAncestorOf(focused))
+            others << control;
+    }
+    QVERIFY(others.size() > 25);
+
+    QWidget elsewhere;
+    elsewhere.setGeometry(700, 16, 160, 90);
+    for (bool formActive : {false, true}) {
+        PaintWatcher watcher;
+        for (QWidget *control : others)
+            watcher.watch(control);
+        watcher.watch(form.Edit1);
+        if (formActive) {
+            elsewhere.hide();
+            form.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+        } else {
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        }
+        // The selection's repaint shows that the change of focus was taken
+        // in; the window's other controls would be repainted along with it.
+        QTRY_VERIFY(watcher.painted.contains(form.Edit1));
+        for (QWidget *control : others)
+            QVERIFY2(!watcher.painted.contains(control), qPrintable(control->objectName()));
+    }
+    form.Edit1->deselect();
+    QCOMPARE(inactiveHighlight(form.Edit1), windowsLike.color(QPalette::Active, QPalette::Highlight));
+
+    // Another theme: the window's controls take on its colours.
+    QPalette otherTheme = windowsLike;
+    otherTheme.setColor(QPalette::Button, QColor(200, 220, 240));
+    QApplication::setPalette(otherTheme);
+    QEvent themeChange(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(&form, &themeChange);
+    for (QWidget *control : {static_cast<QWidget *>(form.Button1), static_cast<QWidget *>(form.KindItem0),
+                             static_cast<QWidget *>(form.Edit2)}) {
+        QCOMPARE(control->palette().color(QPalette::Active, QPalette::Button), QColor(200, 220, 240));
+        QCOMPARE(control->palette().color(QPalette::Inactive, QPalette::Button), QColor(200, 220, 240));
+    }
 }
 
 SORATOKO_TEST_MAIN(Form1Test)

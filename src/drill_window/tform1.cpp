@@ -11,6 +11,7 @@
 #include "drill_window/error_box.h"
 #include "drill_window/option_box_accessible.h"
 #include "drill_window/qt_text.h"
+#include "drill_window/steady_colours.h"
 #include "drill_window/tool_tip_style.h"
 
 #include <QButtonGroup>
@@ -46,6 +47,7 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), session_(drill(), *this)
     clickOptionBoxesForAssistiveTechnology();
     setupUi(this);
     applyDesignedFonts(*this);
+    new SteadyColours(*this);
     // Only the controls take the focus, never the scrolling frame around them.
     setFocusPolicy(Qt::NoFocus);
     move(kDesignedPlace);
