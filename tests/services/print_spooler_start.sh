@@ -95,12 +95,17 @@ unshare -m sh -c \
 echo $! >"$handle/pid"
 
 export CUPS_SERVER=$root/cups.sock
+# lpstat -r ends with 0 whether the scheduler runs or not; only its words
+# tell.
+scheduler_running() {
+  [ "$(LC_ALL=C lpstat -r 2>/dev/null)" = "scheduler is running" ]
+}
 for _ in $(seq 200); do
-  lpstat -r >/dev/null 2>&1 && break
+  scheduler_running && break
   kill -0 "$(cat "$handle/pid")" 2>/dev/null || { cat "$root/log/cupsd.out" "$root/log/error_log" 2>/dev/null; exit 1; }
   sleep 0.05
 done
-lpstat -r >/dev/null 2>&1 || { echo "the private cupsd did not answer"; exit 1; }
+scheduler_running || { echo "the private cupsd did not answer"; exit 1; }
 # The stop script ends the server by this id, so it must be cupsd's own.
 grep -q '^cupsd' "/proc/$(cat "$handle/pid")/cmdline" || { echo "recorded process is not the cupsd"; exit 1; }
 
