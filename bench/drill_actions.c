@@ -64,10 +64,13 @@ static const Rect kCountOption = {24, 424, 177, 17};
 static const Rect kWholeOption = {280, 424, 265, 17};
 static const Rect kKindGroup = {24, 8, 553, 145};
 static const Rect kPicture = {136, 176, 105, 105};
-/* The kinds' buttons inside their group, two columns of six and five. */
+/* The kinds' buttons inside their group, two columns of six and five: the
+ * round mark and the first characters of the label. A radio button takes a
+ * click only on its mark and its label, and the short labels end before the
+ * middle of the button's 260 pixels, where a click would change nothing. */
 static Rect kind_item(int kind)
 {
-    const Rect item = {kKindGroup.x + (kind < 6 ? 12 : 284), kKindGroup.y + 22 + 20 * (kind % 6), 260, 20};
+    const Rect item = {kKindGroup.x + (kind < 6 ? 12 : 284), kKindGroup.y + 22 + 20 * (kind % 6), 40, 20};
     return item;
 }
 
