@@ -175,13 +175,12 @@ static int overlaps(const XRectangle *area, const Rect *control)
  * a box that is closing was; or any other window (the count box). */
 enum Damage { NO_DAMAGE, MAIN_DAMAGE, PICTURE_DAMAGE, UNCOVERED_DAMAGE, OTHER_DAMAGE };
 
-/* While a box closes: where it was on the screen, and where the program's
- * window is. A box that closes shows in the frame that draws the window
+/* While a box closes: where it was, in the window's own coordinates as the
+ * controls are. A box that closes shows in the frame that draws the window
  * where the box was; any earlier frame of the window may be one it still
  * owed from when the box opened (under wine that comes up to 40 ms late). */
 static int box_closing;
 static Rect closing_box;
-static int window_root_x, window_root_y;
 
 static enum Damage handle(XEvent *event)
 {
@@ -208,12 +207,8 @@ static enum Damage handle(XEvent *event)
         if (overlaps(&damage->area, &kTypedAnswer) && damage->area.width <= kTypedAnswer.width
             && damage->area.height <= kTypedAnswer.height)
             return NO_DAMAGE;
-        if (box_closing) {
-            const int x = window_root_x + damage->area.x, y = window_root_y + damage->area.y;
-            if (x < closing_box.x + closing_box.width && closing_box.x < x + damage->area.width
-                && y < closing_box.y + closing_box.height && closing_box.y < y + damage->area.height)
-                return UNCOVERED_DAMAGE;
-        }
+        if (box_closing && overlaps(&damage->area, &closing_box))
+            return UNCOVERED_DAMAGE;
         return overlaps(&damage->area, &kPicture) ? PICTURE_DAMAGE : MAIN_DAMAGE;
     }
     other_window = damage->drawable;
@@ -323,13 +318,16 @@ static void type(const char *text)
 static void note_closing_box(void)
 {
     Window unused;
+    int box_x, box_y, window_x, window_y;
     unsigned int width, height, border, depth;
-    if (!other_window || !XGetGeometry(display, other_window, &unused, &closing_box.x, &closing_box.y, &width, &height,
-                                       &border, &depth))
+    if (!other_window
+        || !XGetGeometry(display, other_window, &unused, &box_x, &box_y, &width, &height, &border, &depth))
         stop("no box to close");
+    XTranslateCoordinates(display, program_window, root, 0, 0, &window_x, &window_y, &unused);
+    closing_box.x = box_x - window_x - client_x;
+    closing_box.y = box_y - window_y - client_y;
     closing_box.width = (int)width;
     closing_box.height = (int)height;
-    XTranslateCoordinates(display, program_window, root, 0, 0, &window_root_x, &window_root_y, &unused);
     box_closing = 1;
 }
 
