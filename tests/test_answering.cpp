@@ -525,14 +525,18 @@ void AnsweringTest::countOptionOffPutsBackAHundred()
 }
 
 // The window keeps one count box: asked again, it offers the count afresh,
-// not what was typed the time before, and takes the new count.
+// not what was typed the time before, and takes the new count. Its native
+// window stays made between openings (making it again costs more than a
+// frame on Windows), hidden while the box is not asked.
 void AnsweringTest::countBoxAskedAgainOffersAfresh()
 {
     QStringList offered;
+    QList<WId> windows;
     const QStringList typed{QStringLiteral("7"), QStringLiteral("12")};
     fixture_.boxes->answerWith([&](QWidget *modal) {
         if (auto *box = qobject_cast<QInputDialog *>(modal); box && offered.size() < typed.size()) {
             offered << box->textValue();
+            windows << box->winId();
             box->setTextValue(typed[offered.size() - 1]);
             box->accept();
         }
@@ -544,6 +548,11 @@ void AnsweringTest::countBoxAskedAgainOffersAfresh()
     QTest::mouseClick(fixture_.form->CheckBox1, Qt::LeftButton);
     QCOMPARE(drill().QuestionTotal, 12);
     QCOMPARE(offered, (QStringList{QStringLiteral("10"), QStringLiteral("10")}));
+    QCOMPARE(windows.size(), 2);
+    QCOMPARE(windows[1], windows[0]);
+    auto *box = fixture_.form->findChild<QInputDialog *>();
+    QVERIFY(box && !box->isVisible());
+    QCOMPARE(box->winId(), windows[0]);
 }
 
 void AnsweringTest::wholeNumbersOptionTakesEffectWithTheNextQuestion()

@@ -7,7 +7,7 @@
 
 #include "core/program_error.h"
 #include "core/program_texts.h"
-#include "drill_window/input_method_refusal.h"
+#include "drill_window/count_box.h"
 #include "drill_window/picture_loader.h"
 #include "drill_window/qt_text.h"
 
@@ -102,13 +102,8 @@ Outcome TForm1::playSound(Sound sound)
 // One box, made once: making a dialog costs more than a frame.
 QInputDialog &TForm1::countBox()
 {
-    if (!countBox_) {
-        countBox_ = new QInputDialog(this);
-        countBox_->setInputMode(QInputDialog::TextInput);
-        // A count is typed as the answers are: with digits, not kana.
-        if (auto *field = countBox_->findChild<QLineEdit *>())
-            refuseInputMethod(field);
-    }
+    if (!countBox_)
+        countBox_ = new CountBox(this);
     return *countBox_;
 }
 

@@ -5,12 +5,22 @@
 # Sourced by the Windows tests that use windows on the virtual display: waits
 # for a top-level window by its caption. The sourcing script defines fail.
 
-# Waits for a window with this caption to appear, or to be gone. grep reads
-# the whole list: grep -q would stop at the match, and xwininfo, cut off
-# mid-write, would make the pipeline fail under pipefail.
+# Whether a window with this caption is on the screen. A box that is only
+# hidden keeps its window, unmapped, for its next opening; that one is not.
+# awk and grep read the whole of their input: one that stopped at the match
+# would cut xwininfo off mid-write and make the pipeline fail under pipefail.
+window_shown() {
+  local id
+  for id in $(xwininfo -root -tree | awk -v caption="\"$1\"" 'index($0, caption) { print $1 }'); do
+    xwininfo -id "$id" 2>/dev/null | grep -F "Map State: IsViewable" >/dev/null && return 0
+  done
+  return 1
+}
+
+# Waits for a window with this caption to appear, or to be gone.
 wait_for_window() {
   for _ in $(seq 300); do
-    xwininfo -root -tree | grep -F "\"$1\"" >/dev/null && { sleep 0.3; return; }
+    window_shown "$1" && { sleep 0.3; return; }
     sleep 0.1
   done
   xwininfo -root -tree | grep -F '"' | sed 's/^ */  /'
@@ -18,7 +28,7 @@ wait_for_window() {
 }
 wait_until_gone() {
   for _ in $(seq 300); do
-    xwininfo -root -tree | grep -F "\"$1\"" >/dev/null || return 0
+    window_shown "$1" || return 0
     sleep 0.1
   done
   fail "the window '$1' did not go"
