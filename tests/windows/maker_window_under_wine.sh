@@ -56,7 +56,7 @@ rm -f "$work/window.pdf"
 app=$!
 wait_for_window "$caption"
 sleep 1
-window=$(xwininfo -root -tree | awk -v name="\"$caption\"" '!window && index($0, name) { window = $1 } END { print window }')
+window=$(windows_titled "$caption" | sed -n 1p)
 xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowfocus --sync "$window"
 # The focus starts at 2年; below it ｍｍ←→ｃｍ, ticked on a fresh start, goes off.
 keys Tab space

@@ -51,7 +51,7 @@ fail() { echo "FAIL: $*"; [ -z "${app:-}" ] || kill "$app" 2>/dev/null || true; 
 main_window() {
   local window=""
   for _ in $(seq 600); do
-    window=$(xwininfo -root -tree | awk -v name="\"$caption\"" '!window && index($0, name) { window = $1 } END { print window }')
+    window=$(windows_titled "$caption" | sed -n 1p)
     [ -n "$window" ] && break; sleep 0.1
   done
   [ -n "$window" ] || fail "no window titled '$caption'"

@@ -5,13 +5,21 @@
 # Sourced by the Windows tests that use windows on the virtual display: waits
 # for a top-level window by its caption. The sourcing script defines fail.
 
+# awk, grep and sed here read the whole of their input: one that stopped at
+# the match would cut its writer off mid-write and make the pipeline fail
+# under pipefail.
+
+# The ids of the top-level windows with this caption, shown or not, in the
+# order of the window tree.
+windows_titled() {
+  xwininfo -root -tree | awk -v caption="\"$1\"" 'index($0, caption) { print $1 }'
+}
+
 # Whether a window with this caption is on the screen. A box that is only
 # hidden keeps its window, unmapped, for its next opening; that one is not.
-# awk and grep read the whole of their input: one that stopped at the match
-# would cut xwininfo off mid-write and make the pipeline fail under pipefail.
 window_shown() {
   local id
-  for id in $(xwininfo -root -tree | awk -v caption="\"$1\"" 'index($0, caption) { print $1 }'); do
+  for id in $(windows_titled "$1"); do
     xwininfo -id "$id" 2>/dev/null | grep -F "Map State: IsViewable" >/dev/null && return 0
   done
   return 1
