@@ -6,39 +6,37 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QGroupBox>
 #include <QWidget>
 
 namespace {
 
-struct DesignedFont {
-    const char *control;
-    int pixels;
-    bool bold;
-};
-
-// The kind group keeps its face in a style sheet of its own: the style-sheet
-// style places a group's title as the window was designed.
-constexpr DesignedFont kDesignedFonts[] = {
-    {"Label1", 24, false},    {"Label2", 16, false},   {"Label3", 19, false},    {"Label4", 16, false},
-    {"Label5", 13, false},    {"Label6", 16, false},   {"Label7", 16, false},    {"Label9", 16, false},
-    {"Label10", 16, false},   {"Label11", 16, false},  {"Button1", 16, true},    {"Edit1", 24, false},
-    {"Edit2", 24, false},     {"Button2", 16, true},   {"Edit3", 19, false},     {"Edit4", 19, false},
-    {"Edit5", 24, false},     {"Edit6", 24, false},    {"Button3", 16, true},    {"Edit7", 19, false},
-    {"CheckBox1", 15, true},  {"Edit8", 24, false},    {"CheckBox2", 15, true},
-};
+const char *const kPixelsProperty = "fontPixels";
+const char *const kBoldProperty = "fontBold";
 
 } // namespace
 
 void applyDesignedFonts(QWidget &form)
 {
-    for (const DesignedFont &designed : kDesignedFonts) {
-        auto *control = form.findChild<QWidget *>(QLatin1String(designed.control));
-        if (!control)
+    for (QWidget *control : form.findChildren<QWidget *>()) {
+        const QVariant pixels = control->property(kPixelsProperty);
+        if (!pixels.isValid())
             continue;
+        const bool bold = control->property(kBoldProperty).toBool();
+        if (qobject_cast<QGroupBox *>(control)) {
+            // The kind group keeps its face in a style sheet of its own: the
+            // style-sheet style places a group's title as the window was
+            // designed. Its items take the same face.
+            const QString selector = QLatin1Char('#') + control->objectName();
+            control->setStyleSheet(QStringLiteral("%1, %1 QRadioButton { font: %2%3px \"ＭＳ ゴシック\"; }")
+                                       .arg(selector, bold ? QStringLiteral("bold ") : QString())
+                                       .arg(pixels.toInt()));
+            continue;
+        }
         // The application's face, which names the gothic face and keeps to it.
         QFont font = QApplication::font();
-        font.setPixelSize(designed.pixels);
-        font.setBold(designed.bold);
+        font.setPixelSize(pixels.toInt());
+        font.setBold(bold);
         control->setFont(font);
     }
 }

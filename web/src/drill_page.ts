@@ -116,7 +116,7 @@ export class DrillPage implements PageImports {
     element.style.height = `${control.height}px`;
     if (control.font) {
       element.style.fontSize = `${control.font.pixels}px`;
-      if (control.font.bold) element.style.fontWeight = 'bold';
+      element.style.fontWeight = control.font.bold ? 'bold' : 'normal';
     }
     if (control.colour) element.style.color = control.colour;
   }
@@ -179,6 +179,7 @@ export class DrillPage implements PageImports {
         group.appendChild(caption);
         for (const [kind, item] of control.items.entries()) {
           const label = document.createElement('label');
+          label.id = item.name;
           this.place(label, item);
           const radio = document.createElement('input');
           radio.type = 'radio';

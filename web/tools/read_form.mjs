@@ -45,16 +45,13 @@ const rect = (widget) => {
   return { x: value('x'), y: value('y'), width: value('width'), height: value('height') };
 };
 
-// The style sheet's fonts: `#Name { font: [bold] Npx "family"; }`.
-function fonts(styleSheet) {
-  const found = {};
-  for (const [, selectors, weight, size] of styleSheet.matchAll(/([^{}]+)\{\s*font:\s*(bold\s+)?(\d+)px[^;]*;\s*\}/g)) {
-    for (const selector of selectors.split(',')) {
-      const name = selector.trim().match(/^#(\w+)$/)?.[1];
-      if (name) found[name] = { pixels: Number(size), bold: Boolean(weight) };
-    }
-  }
-  return found;
+// A control's face as the window gives it: the form's fontPixels and
+// fontBold properties; the items of a group take the group's.
+function fontOf(widget, inherited) {
+  const pixels = child(property(widget, 'fontPixels') ?? { children: [] }, 'number')?.text;
+  if (pixels === undefined) return inherited;
+  const bold = child(property(widget, 'fontBold') ?? { children: [] }, 'bool')?.text === 'true';
+  return { pixels: Number(pixels), bold };
 }
 
 // The active text colour of a widget's palette, as CSS.
@@ -72,8 +69,8 @@ export function readForm(source) {
   const ui = child(parseXml(source), 'ui');
   const window = child(ui, 'widget');
   const client = child(window, 'widget');
-  const fontOf = fonts(stringProperty(client, 'styleSheet') ?? '');
-  const control = (widget) => {
+  const control = (widget, inherited) => {
+    const font = fontOf(widget, inherited);
     const name = widget.attributes.name;
     const entry = {
       name,
@@ -84,9 +81,9 @@ export function readForm(source) {
       readOnly: child(property(widget, 'readOnly') ?? { children: [] }, 'bool')?.text === 'true',
       clickFocusOnly: child(property(widget, 'focusPolicy') ?? { children: [] }, 'enum')?.text === 'Qt::ClickFocus',
       checked: child(property(widget, 'checked') ?? { children: [] }, 'bool')?.text === 'true',
-      font: fontOf[name],
+      font,
       colour: textColour(widget),
-      items: widget.children.filter((c) => c.name === 'widget').map(control),
+      items: widget.children.filter((c) => c.name === 'widget').map((item) => control(item, font)),
     };
     return entry;
   };
@@ -94,7 +91,7 @@ export function readForm(source) {
     caption: stringProperty(window, 'windowTitle'),
     width: rect(client).width,
     height: rect(client).height,
-    controls: client.children.filter((c) => c.name === 'widget').map(control),
+    controls: client.children.filter((c) => c.name === 'widget').map((widget) => control(widget, undefined)),
     tabOrder: child(ui, 'tabstops').children.map((c) => c.text),
   };
 }
