@@ -4,17 +4,18 @@
 
 // The drill page in Debian's Chromium, driven by playwright-core:
 //   node chromium_drill.mjs SITE [CASE...]
-// Cases: keyboard, touch, accessibility, offline, sound, print, missing-asset;
+// Cases: keyboard, touch, zoom, accessibility, offline, sound, print, missing-asset;
 // all when none is named. Every request of every case must stay on the
 // page's own origin. Sound needs PULSE_SERVER set to a private sound server
 // (the case is skipped without one); print needs pdftotext.
 import { strict as assert } from 'node:assert';
 import { execFileSync } from 'node:child_process';
-import { cpSync, createReadStream, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, createReadStream, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serveSite } from '../tools/serve_site.mjs';
-import { newContext, openPage, runCases } from './chromium_session.mjs';
+import { chromium } from 'playwright-core';
+import { CHROMIUM, CHROMIUM_ARGS, newContext, openPage, runCases } from './chromium_session.mjs';
 import { answerOf, keyboardQuiz, KINDS } from './keyboard_quiz.mjs';
 import * as probe from './page_probe.mjs';
 
@@ -112,6 +113,62 @@ const cases = {
     assert.ok(Math.abs(box.height - 810) < 2 || Math.abs(box.width - 1080) < 2, `fills 1080x810: ${JSON.stringify(box)}`);
     console.log(`  ${KINDS[kind][0]} and ${KINDS[kind][1]} by taps; the layout at ${Math.round(box.width)}x${Math.round(box.height)}`);
     assert.deepEqual(errors, []);
+    await context.close();
+  },
+
+  // The browser's zoom, as a child with poor sight sets it (Chromium keeps
+  // it per profile, as Ctrl and + does): the controls grow with it in device
+  // pixels, and the page scrolls to every one of them. A pinch on a tablet
+  // magnifies the page without changing the layout.
+  async zoom(_browser, url) {
+    const heights = new Map();
+    for (const zoom of [1, 1.5, 2, 3]) {
+      const profile = mkdtempSync(join(tmpdir(), 'soratoko-zoom-'));
+      mkdirSync(join(profile, 'Default'));
+      writeFileSync(join(profile, 'Default', 'Preferences'),
+        JSON.stringify({ partition: { default_zoom_level: { x: Math.log(zoom) / Math.log(1.2) } } }));
+      const context = await chromium.launchPersistentContext(profile, {
+        executablePath: CHROMIUM, args: [...CHROMIUM_ARGS, '--window-size=1366,768'], viewport: null, locale: 'ja-JP' });
+      try {
+        const page = context.pages()[0] ?? await context.newPage();
+        await page.goto(url);
+        await page.waitForFunction(() => document.body.dataset.ready === 'true');
+        const seen = await page.evaluate(() => ({ zoom: devicePixelRatio, height: document.getElementById('Edit1').getBoundingClientRect().height * devicePixelRatio }));
+        assert.ok(Math.abs(seen.zoom - zoom) < 0.01, `the browser is zoomed to ${zoom}: ${JSON.stringify(seen)}`);
+        heights.set(zoom, seen.height);
+        // The last control can be scrolled to and tapped; the first is not cut off.
+        const wholeBox = page.getByRole('checkbox', { name: 'せいすうだけのもんだいにする' });
+        await wholeBox.scrollIntoViewIfNeeded();
+        await wholeBox.click();
+        assert.equal(await wholeBox.isChecked(), true, `at ${zoom * 100}% the last control is reached`);
+        await page.evaluate(() => window.scrollTo(0, 0));
+        const left = await page.evaluate(() => document.getElementById('RadioGroup1').getBoundingClientRect().left);
+        assert.ok(left >= 0, `at ${zoom * 100}% the layout starts inside the page (${left})`);
+      } finally {
+        await context.close();
+        rmSync(profile, { recursive: true, force: true });
+      }
+    }
+    for (const zoom of [1.5, 2, 3]) {
+      const grown = heights.get(zoom) / heights.get(1);
+      assert.ok(Math.abs(grown - zoom) < 0.05, `at ${zoom * 100}% the question box is ${grown.toFixed(2)} times as tall in device pixels`);
+    }
+    console.log(`  the question box in device pixels at 100/150/200/300%: ${[...heights.values()].map((h) => h.toFixed(0)).join(', ')}`);
+
+    const { context, page } = await openPage(_browser, url, { hasTouch: true, isMobile: true, viewport: { width: 1080, height: 810 } });
+    const before = await page.evaluate(() => document.getElementById('Form1').style.transform);
+    // Nothing forbids a pinch: neither the viewport nor the page's touch rules.
+    const rules = await page.evaluate(() => ({ viewport: document.querySelector('meta[name=viewport]').content,
+      touch: getComputedStyle(document.getElementById('Form1')).touchAction }));
+    assert.doesNotMatch(rules.viewport, /user-scalable\s*=\s*(no|0)|maximum-scale/, 'the viewport may be scaled');
+    assert.ok(['auto', 'manipulation'].includes(rules.touch), `two fingers may zoom: touch-action ${rules.touch}`);
+    // Headless Chromium synthesizes a trackpad's pinch; its touch pinch needs a touch screen.
+    const gestures = await context.newCDPSession(page);
+    await gestures.send('Input.synthesizePinchGesture', { x: 540, y: 405, scaleFactor: 2, gestureSourceType: 'mouse' });
+    const after = await page.evaluate(() => ({ pinch: visualViewport.scale, transform: document.getElementById('Form1').style.transform }));
+    assert.ok(after.pinch > 1.5, `a pinch magnifies the page: ${JSON.stringify(after)}`);
+    assert.equal(after.transform, before, 'and leaves the layout as it was');
+    console.log(`  a pinch on a 1080x810 tablet magnifies by ${after.pinch.toFixed(2)}`);
     await context.close();
   },
 
