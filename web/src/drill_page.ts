@@ -15,6 +15,8 @@ import { showBox } from './page_dialogs';
 import { SheetPrinting } from './sheet_printing';
 
 const BLANK_PICTURE_SIZE = 81;
+// Android's and Chromium's time for the second tap of a double tap.
+const DOUBLE_TAP_MS = 300;
 
 export class DrillPage implements PageImports {
   readonly form: HTMLElement;
@@ -25,6 +27,14 @@ export class DrillPage implements PageImports {
   // One user action at a time, as the window's handlers run one by one: an
   // action that waits on a box holds the others back.
   private busy: Promise<void> = Promise.resolve();
+  // How the last press came (mouse, pen or touch), whether it is the second
+  // tap of a double tap, and whether the last tap on the show-answer button
+  // revealed an answer.
+  private lastPointer = '';
+  private lastTap: { control: Element | null; at: number } = { control: null, at: -Infinity };
+  private pressFollowsTap = false;
+  private secondTap = false;
+  private revealedByTouch = false;
 
   constructor(private readonly assets: FeedbackAssets, private readonly sheets: SheetPrinting) {
     this.form = document.createElement('main');
@@ -225,7 +235,14 @@ export class DrillPage implements PageImports {
     };
     this.control('Button1').addEventListener('click', () => act(() => this.core.start(this.selectedKind())));
     for (const item of this.kindItems) item.addEventListener('change', () => act(() => this.core.start(this.selectedKind())));
-    this.control('Button3').addEventListener('click', () => act(() => this.core.reveal()));
+    const reveal = this.control('Button3');
+    reveal.addEventListener('click', () => {
+      // The second tap of a quick double tap after a touch reveal would go
+      // straight on to the next question before the child saw the answer.
+      if (this.secondTap && this.revealedByTouch) return;
+      this.revealedByTouch = this.lastPointer === 'touch' && reveal.textContent === texts.kSeeAnswer;
+      act(() => this.core.reveal());
+    });
     this.control('Button2').addEventListener('click', () => this.close());
     const answer = this.control('Edit2') as HTMLInputElement;
     answer.addEventListener('keydown', (event) => {
@@ -243,6 +260,40 @@ export class DrillPage implements PageImports {
     wholeBox.addEventListener('change', () => act(() => { this.core.setWholeOnly(wholeBox.checked); return undefined; }));
     this.control('BitBtn1').addEventListener('click', () => act(() => this.print()));
     this.form.addEventListener('keydown', (event) => this.wrapTab(event));
+    this.wireTaps();
+  }
+
+  // Taps as a child makes them: a press on a caption neither selects its
+  // text nor takes the focus from where the last tap left it, and the second
+  // tap of a double tap on a kind is the same choice again, not a click on
+  // the item that would leave the focus there instead of in the answer box.
+  private wireTaps(): void {
+    this.form.addEventListener('pointerdown', (event) => {
+      this.lastPointer = event.pointerType;
+      const control = event.target instanceof Element ? event.target.closest('label, button') : null;
+      this.pressFollowsTap = event.pointerType === 'touch' && control !== null && control === this.lastTap.control &&
+        event.timeStamp - this.lastTap.at < DOUBLE_TAP_MS;
+      this.lastTap = { control, at: event.timeStamp };
+    }, true);
+    // The browser counts the taps of a double tap by the platform's own
+    // time where it can; the time since the last tap on the same control
+    // stands in where it counts every tap as a first click.
+    this.form.addEventListener('mousedown', (event) => {
+      this.secondTap = this.lastPointer === 'touch' && (this.pressFollowsTap || (event.detail >= 2 && this.lastTap.control !== null));
+    }, true);
+    // A press counts for its own click only; keys are no taps.
+    this.form.addEventListener('click', () => { this.secondTap = false; });
+    this.form.addEventListener('keydown', () => { this.lastPointer = 'keyboard'; this.secondTap = false; }, true);
+    for (const caption of this.form.querySelectorAll('label, span.control')) {
+      caption.addEventListener('mousedown', (event) => {
+        if (!(event.target instanceof HTMLInputElement)) event.preventDefault();
+      });
+    }
+    for (const item of this.kindItems) {
+      const label = item.parentElement!;
+      label.addEventListener('mousedown', (event) => { if (this.secondTap) event.preventDefault(); });
+      label.addEventListener('click', (event) => { if (this.secondTap) event.preventDefault(); }, true);
+    }
   }
 
   // Tab goes round the window's stops, from the last back to the first and

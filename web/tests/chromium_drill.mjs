@@ -4,7 +4,7 @@
 
 // The drill page in Debian's Chromium, driven by playwright-core:
 //   node chromium_drill.mjs SITE [CASE...]
-// Cases: keyboard, touch, zoom, accessibility, offline, sound, print, missing-asset;
+// Cases: keyboard, touch, double-taps, zoom, accessibility, offline, sound, print, missing-asset;
 // all when none is named. Every request of every case must stay on the
 // page's own origin. Sound needs PULSE_SERVER set to a private sound server
 // (the case is skipped without one); print needs pdftotext.
@@ -84,6 +84,9 @@ const cases = {
     const question = await driver.value('Edit1');
     await page.getByRole('button', { name: 'せいかいを見る' }).tap();
     assert.equal(Number(await driver.value('Edit8')), Number(answerOf(kind, question, await driver.value('Edit5'))));
+    // The child reads the answer before the next tap: a tap at once would be
+    // the second of a double tap, which does not go on.
+    await page.waitForTimeout(400);
     await page.getByRole('button', { name: '次をやる' }).tap();
     assert.equal(await driver.value('Edit3'), '3');
     // The count box by taps: "abc", then 2.
@@ -112,6 +115,55 @@ const cases = {
     const box = await page.locator('#Form1').boundingBox();
     assert.ok(Math.abs(box.height - 810) < 2 || Math.abs(box.width - 1080) < 2, `fills 1080x810: ${JSON.stringify(box)}`);
     console.log(`  ${KINDS[kind][0]} and ${KINDS[kind][1]} by taps; the layout at ${Math.round(box.width)}x${Math.round(box.height)}`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  },
+
+  // Quick second taps, as children make them: a double tap on a kind starts
+  // its quiz with the focus in the answer box, one on a check box's caption
+  // leaves the box focused, one on せいかいを見る shows the answer and stays
+  // there; no caption's text is selected. A mouse's double click on the
+  // button is two clicks, as in the window.
+  async 'double-taps'(browser, url) {
+    const { context, page, errors } = await openPage(browser, url, { hasTouch: true, isMobile: true, viewport: { width: 1080, height: 810 } });
+    const driver = driverOf(page);
+    const touch = await context.newCDPSession(page);
+    const tap = async (x, y) => {
+      await touch.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x, y }] });
+      await touch.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    };
+    const doubleTap = async (selector) => {
+      const box = await page.locator(selector).boundingBox();
+      await tap(box.x + box.width / 2, box.y + box.height / 2);
+      await tap(box.x + box.width / 2, box.y + box.height / 2);
+      // Whatever the taps set going has been done.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+    };
+    const noSelection = async (what) => assert.equal(await page.evaluate(() => getSelection().toString()), '', `${what}: nothing selected`);
+
+    await doubleTap('#KindItem3');
+    assert.equal(await driver.focused(), 'Edit2', 'a double tap on a kind leaves the focus in the answer box');
+    assert.equal(await driver.value('Edit3'), '1');
+    assert.equal(await driver.checked('kind-3'), true);
+    await noSelection('a kind');
+    await doubleTap('#CheckBox2');
+    assert.equal(await driver.focused(), 'CheckBox2-box', 'a double tap on a check box leaves it focused');
+    await noSelection('a check box');
+    const question = await driver.value('Edit1');
+    await doubleTap('#Button3');
+    assert.equal(await driver.value('Button3'), '次をやる', 'the answer stays on show');
+    assert.equal(await driver.value('Edit3'), '1', 'still the same question');
+    assert.equal(Number(await driver.value('Edit8')), Number(answerOf(3, question, await driver.value('Edit5'))));
+    await noSelection('せいかいを見る');
+    for (const id of ['KindItem0', 'CheckBox1', 'Button1', 'Label9', 'RadioGroup1']) {
+      assert.equal(await page.evaluate((e) => getComputedStyle(document.getElementById(e)).userSelect, id), 'none', `${id} selects no text`);
+    }
+    // The next question, then a mouse's double click: reveal, then next.
+    await page.getByRole('button', { name: '次をやる' }).click();
+    assert.equal(await driver.value('Edit3'), '2');
+    await page.getByRole('button', { name: 'せいかいを見る' }).dblclick();
+    assert.equal(await driver.value('Edit3'), '3', 'a double click reveals and goes on, as in the window');
+    console.log('  double taps: a kind, a check box and せいかいを見る each do what one tap does');
     assert.deepEqual(errors, []);
     await context.close();
   },
