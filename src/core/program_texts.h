@@ -66,5 +66,9 @@ inline constexpr const char *kRightPicture = "maru1.bmp";
 inline constexpr const char *kWrongPicture = "batu1.bmp";
 inline constexpr const char *kRightSound = "maru1.wav";
 inline constexpr const char *kWrongSound = "batu1.wav";
+// The pictures as a screen reader names them on the web page.
+inline constexpr const char *kMascotPictureName = "くものマスコット";
+inline constexpr const char *kRightPictureName = "まる";
+inline constexpr const char *kWrongPictureName = "ばつ";
 
 } // namespace texts

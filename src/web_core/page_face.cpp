@@ -46,6 +46,16 @@ std::string_view pictureFile(Picture picture)
     return texts::kMascotPicture;
 }
 
+std::string_view pictureName(Picture picture)
+{
+    switch (picture) {
+    case Picture::Right: return texts::kRightPictureName;
+    case Picture::Wrong: return texts::kWrongPictureName;
+    case Picture::Resting: break;
+    }
+    return texts::kMascotPictureName;
+}
+
 } // namespace
 
 void PageFace::showText(QuizField field, const std::string &text)
@@ -69,7 +79,8 @@ void PageFace::focusTypedAnswer()
 Outcome PageFace::showPicture(Picture picture)
 {
     const std::string_view file = pictureFile(picture);
-    switch (page_show_picture(file.data(), file.size())) {
+    const std::string_view name = pictureName(picture);
+    switch (page_show_picture(file.data(), file.size(), name.data(), name.size())) {
     case kDone: return {};
     case kNotFetched: return cannotOpen(file);
     default: return Outcome::failure(texts::kBadBitmap);

@@ -10,8 +10,9 @@ export interface PageImports {
   showText(control: string, text: string): void;
   setMessageColour(rgb: number): void;
   focusTypedAnswer(): void;
-  // 0: done; 1: the file could not be fetched; 2: the browser could not decode it.
-  showPicture(file: string): number;
+  // 0: done; 1: the file could not be fetched; 2: the browser could not
+  // decode it. The name is the picture's for a screen reader.
+  showPicture(file: string, name: string): number;
   playSound(file: string): number;
   addSheet(svg: string): void;
 }
@@ -62,7 +63,8 @@ export async function instantiateCore(url: string, page: PageImports): Promise<W
         page.showText(text(control, controlLength), text(at, length)),
       set_message_colour: (rgb: number) => page.setMessageColour(rgb),
       focus_typed_answer: () => page.focusTypedAnswer(),
-      show_picture: (at: number, length: number) => page.showPicture(text(at, length)),
+      show_picture: (at: number, length: number, nameAt: number, nameLength: number) =>
+        page.showPicture(text(at, length), text(nameAt, nameLength)),
       play_sound: (at: number, length: number) => page.playSound(text(at, length)),
       add_sheet: (at: number, length: number) => page.addSheet(text(at, length)),
     },

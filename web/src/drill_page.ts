@@ -24,6 +24,8 @@ export class DrillPage implements PageImports {
   private readonly kindItems: HTMLInputElement[] = [];
   private core!: CoreModule;
   private readonly picture: CanvasRenderingContext2D;
+  private readonly announcer: HTMLElement;
+  private news: string | undefined;
   // One user action at a time, as the window's handlers run one by one: an
   // action that waits on a box holds the others back.
   private busy: Promise<void> = Promise.resolve();
@@ -52,6 +54,19 @@ export class DrillPage implements PageImports {
     }
     const canvas = this.control('Image1') as HTMLCanvasElement;
     this.picture = canvas.getContext('2d')!;
+    // For a screen reader: the page's name, and the message box's news as
+    // it comes (the verdicts, the end score), which a box's changed text
+    // alone does not tell.
+    const heading = document.createElement('h1');
+    heading.className = 'screen-reader-only';
+    heading.textContent = texts.kApplicationTitle;
+    this.announcer = document.createElement('p');
+    this.announcer.id = 'Announcer';
+    this.announcer.className = 'screen-reader-only';
+    this.announcer.setAttribute('role', 'status');
+    this.announcer.setAttribute('aria-atomic', 'true');
+    this.form.prepend(heading);
+    this.form.append(this.announcer);
   }
 
   // Starts the page on the core: the window's creation.
@@ -78,6 +93,21 @@ export class DrillPage implements PageImports {
     const element = this.control(control);
     if (element instanceof HTMLInputElement) element.value = text;
     else element.textContent = text;
+    if (control === 'Edit6') this.announce(text);
+  }
+
+  // What an action ends with is the news, told once it has run: a step may
+  // show a text that the next one replaces. The same news twice is told
+  // twice: the second time it differs by a mark that no reader speaks.
+  private announce(text: string): void {
+    const scheduled = this.news !== undefined;
+    this.news = text;
+    if (scheduled) return;
+    queueMicrotask(() => {
+      const news = this.news!;
+      this.news = undefined;
+      this.announcer.textContent = this.announcer.textContent === news ? `${news}\u200b` : news;
+    });
   }
 
   setMessageColour(rgb: number): void {
@@ -88,13 +118,15 @@ export class DrillPage implements PageImports {
     this.control('Edit2').focus();
   }
 
-  showPicture(file: string): number {
+  showPicture(file: string, name: string): number {
     const picture = this.assets.picture(file);
     if (picture.status !== AssetStatus.Done) return picture.status;
     const canvas = this.picture.canvas;
     // Drawn at its own size from the box's corner, clipped to the box.
     this.picture.clearRect(0, 0, canvas.width, canvas.height);
     this.picture.drawImage(picture.value, 0, 0);
+    canvas.setAttribute('aria-label', name);
+    canvas.removeAttribute('aria-hidden');
     return AssetStatus.Done;
   }
 
@@ -209,6 +241,8 @@ export class DrillPage implements PageImports {
         canvas.width = control.width;
         canvas.height = control.height;
         canvas.setAttribute('role', 'img');
+        // Blank until the first picture is drawn, when it gets its name.
+        canvas.setAttribute('aria-hidden', 'true');
         element = canvas;
         break;
       }

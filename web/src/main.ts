@@ -12,6 +12,12 @@ import { FeedbackAssets } from './feedback_assets';
 import { fitToScreen } from './page_scale';
 import { SheetPrinting } from './sheet_printing';
 
+// The rows of the kind selector, the closest of the window's targets.
+function kindRowSpacing(): number {
+  const items = layout.controls.find((control) => control.kind === 'QGroupBox')!.items;
+  return items[1].y - items[0].y;
+}
+
 async function start(): Promise<void> {
   if ('serviceWorker' in navigator) {
     // A new version waits for the next visit: never in the middle of a quiz.
@@ -25,14 +31,16 @@ async function start(): Promise<void> {
   holder.appendChild(page.form);
   document.body.appendChild(sheets.area);
   // The teacher's way to the worksheet maker, outside the window's controls.
+  const corner = document.createElement('footer');
   const toMaker = document.createElement('a');
   toMaker.id = 'ToTheMaker';
   toMaker.href = 'maker.html';
   toMaker.textContent = texts.kToTheMaker;
   // Tab goes round the window's own stops, as on the desktop.
   toMaker.tabIndex = -1;
-  document.body.appendChild(toMaker);
-  fitToScreen(page.form, layout.width, layout.height);
+  corner.appendChild(toMaker);
+  document.body.appendChild(corner);
+  fitToScreen(page.form, layout.width, layout.height, kindRowSpacing());
   const [core] = await Promise.all([
     CoreModule.load('soratoko_core.wasm', page),
     assets.load([texts.kMascotPicture, texts.kRightPicture, texts.kWrongPicture], [texts.kRightSound, texts.kWrongSound]),

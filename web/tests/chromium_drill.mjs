@@ -17,6 +17,7 @@ import { serveSite } from '../tools/serve_site.mjs';
 import { chromium } from 'playwright-core';
 import { CHROMIUM, CHROMIUM_ARGS, newContext, openPage, runCases } from './chromium_session.mjs';
 import { answerOf, keyboardQuiz, KINDS } from './keyboard_quiz.mjs';
+import { axeViolations } from './page_audit.mjs';
 import * as probe from './page_probe.mjs';
 
 const [site, ...chosen] = process.argv.slice(2);
@@ -27,6 +28,8 @@ function driverOf(page) {
     focused: () => run(probe.FOCUSED),
     checked: (id) => run(probe.CHECKED, id),
     colour: (id) => run(probe.COLOUR, id),
+    label: (id) => run(probe.LABEL, id),
+    announced: () => run(probe.ANNOUNCED),
     dialog: () => run(probe.DIALOG),
     press: (key) => page.keyboard.press(key),
     type: (text) => page.keyboard.type(text),
@@ -224,7 +227,9 @@ const cases = {
     await context.close();
   },
 
-  // The controls' accessible names, as a screen reader finds them.
+  // The controls' accessible names, as a screen reader finds them, and
+  // axe-core's rules of WCAG 2.2 AA in every state of a quiz and with each
+  // box open, on a Chromebook and an iPad; on a phone, what axe says.
   async accessibility(browser, url) {
     const { context, page, errors } = await openPage(browser, url);
     for (const name of ['問題', '↓答をいれてね！', '答の単位', 'コンピュータからのメッセージ', '問中', '問目', '正解率', '正解は→']) {
@@ -238,9 +243,76 @@ const cases = {
     }
     assert.equal(await page.getByRole('radiogroup', { name: '問題の種類' }).getByRole('radio').count(), 11);
     assert.equal(await page.getByRole('button', { name: '印刷' }).getAttribute('title'), '問題を印刷');
-    console.log('  every control by its accessible name');
+    assert.equal(await page.getByRole('heading', { level: 1 }).textContent(), 'ソラトコ');
+    assert.equal(await page.getByRole('img', { name: 'くものマスコット' }).count(), 1);
+    // The same verdict twice in a row is news twice: what the region holds changes.
+    const driver = driverOf(page);
+    await page.keyboard.press('Enter');
+    await page.keyboard.type('1');
+    await page.keyboard.press('Enter');
+    const first = await page.getByRole('status').textContent();
+    await page.keyboard.press('Enter');
+    const second = await page.getByRole('status').textContent();
+    assert.equal(await driver.announced(), 'ちがうよ！');
+    assert.notEqual(second, first, 'a second ちがうよ！ is told again');
+    console.log('  every control by its accessible name; the heading, the picture and the news region');
     assert.deepEqual(errors, [], 'nothing went wrong on the way, the policy of the page included');
     await context.close();
+
+    // Each state, with the boxes the quiz and the print button open.
+    // The controls are pressed from the page's script: at a phone's size the
+    // layout is wider than the screen, where playwright's clicks miss.
+    const states = async (page, check) => {
+      const driver = driverOf(page);
+      const press = (locator) => locator.evaluate((element) => element.click());
+      await check('start');
+      await press(page.getByRole('button', { name: 'スタート' }));
+      await check('quiz');
+      await page.keyboard.type('1');
+      await page.keyboard.press('Enter');
+      await check('wrong answer');
+      await press(page.getByRole('button', { name: 'せいかいを見る' }));
+      await check('revealed');
+      await press(page.getByRole('checkbox', { name: '何問やるかを決める' }));
+      await check('count box');
+      await page.locator('dialog[open] input').fill('x');
+      await page.keyboard.press('Enter');
+      await check('error box');
+      await page.keyboard.press('Enter');
+      await press(page.getByRole('checkbox', { name: '何問やるかを決める' }));
+      await page.locator('dialog[open] input').fill('1');
+      await page.keyboard.press('Enter');
+      await press(page.getByRole('button', { name: 'スタート' }));
+      await page.keyboard.type(answerOf(0, await driver.value('Edit1'), await driver.value('Edit5')));
+      await page.keyboard.press('Enter');
+      assert.equal(await driver.value('Edit6'), 'おしまいです。100点です。');
+      await check('ended');
+      await press(page.getByRole('checkbox', { name: '何問やるかを決める' }));
+      await press(page.getByRole('button', { name: '印刷' }));
+      await check('print information box');
+      await page.keyboard.press('Enter');
+      await press(page.getByRole('checkbox', { name: '何問やるかを決める' }));
+      await page.locator('dialog[open] input').fill('10');
+      await page.keyboard.press('Enter');
+      await press(page.getByRole('button', { name: '印刷' }));
+      await check('print confirmation box');
+      await page.keyboard.press('n');
+    };
+    const sizes = [
+      ['a 1366x768 Chromebook', { viewport: { width: 1366, height: 768 } }],
+      ['a 1080x810 iPad', { viewport: { width: 1080, height: 810 }, hasTouch: true, isMobile: true }],
+      ['a 412x823 phone', { viewport: { width: 412, height: 823 }, hasTouch: true, isMobile: true, deviceScaleFactor: 1.75 }],
+    ];
+    for (const [device, options] of sizes) {
+      const opened = await openPage(browser, url, options);
+      const broken = [];
+      await states(opened.page, async (state) => {
+        for (const violation of await axeViolations(opened.page)) broken.push(`${state}: ${violation}`);
+      });
+      assert.deepEqual(broken, [], `axe on ${device}`);
+      console.log(`  axe on ${device}: no violation in any state or box`);
+      await opened.context.close();
+    }
   },
 
   // Loaded once, then with the server gone: the quiz still plays.

@@ -12,7 +12,8 @@
 // focused() (the focused element's id, or "kind-N" for a kind item),
 // press(key) with WebDriver-like key names (Tab, Shift+Tab, Enter, Space,
 // ArrowDown, Backspace), type(text), dialog() ({title, text, field} of the
-// open box, or null), colour(id) and checked(id).
+// open box, or null), colour(id), checked(id), label(id) (the name a screen
+// reader gives it) and announced() (what the page last told a screen reader).
 import { strict as assert } from 'node:assert';
 
 // Each kind: its smaller and larger unit as the questions write them, and
@@ -90,6 +91,7 @@ export async function keyboardQuiz(driver, log = console.log) {
   assert.equal(await driver.value('Edit7'), '100');
   for (const id of ['Edit1', 'Edit2', 'Edit4', 'Edit5', 'Edit8']) assert.equal(await driver.value(id), '', `${id} empty`);
   assert.equal(await driver.focused(), 'Button1', 'the focus starts on スタート');
+  assert.equal(await driver.label('Image1'), 'くものマスコット');
   log('window as it opens: every text and the focus');
 
   // The tab order, once round and back.
@@ -118,10 +120,14 @@ export async function keyboardQuiz(driver, log = console.log) {
   await driver.type('abc');
   await driver.press('Enter');
   assert.equal(await driver.value('Edit6'), 'ちがうよ！');
+  assert.equal(await driver.announced(), 'ちがうよ！', 'a screen reader is told the verdict');
+  assert.equal(await driver.label('Image1'), 'ばつ');
   assert.equal(await driver.value('Edit4'), '0');
   assert.equal(await driver.value('Edit3'), '1');
   const answer = await answerRight(driver, 1);
   assert.equal(await driver.value('Edit6'), 'せいかいです！！');
+  assert.equal(await driver.announced(), 'せいかいです！！');
+  assert.equal(await driver.label('Image1'), 'まる');
   assert.equal(await driver.value('Edit3'), '2');
   assert.equal(await driver.value('Edit4'), '0');
   assert.equal(await driver.value('Edit2'), '', 'the answer box is cleared for the next question');
@@ -197,6 +203,7 @@ export async function keyboardQuiz(driver, log = console.log) {
     assert.match(right, /^\d+$/, `a whole number as the answer to "${shown}"`);
   }
   assert.equal(await driver.value('Edit6'), 'おしまいです。100点です。');
+  assert.equal(await driver.announced(), 'おしまいです。100点です。', 'a screen reader is told the score');
   assert.equal(await driver.colour('Edit6'), 'rgb(255, 0, 0)');
   log('whole numbers only, three questions: "おしまいです。100点です。" in red');
 }

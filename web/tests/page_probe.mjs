@@ -14,6 +14,12 @@ return e.textContent;`;
 
 export const FOCUSED = 'return document.activeElement ? document.activeElement.id : null;';
 
+// What a screen reader names an element by (its aria-label).
+export const LABEL = "return document.getElementById(arguments[0]).getAttribute('aria-label');";
+
+// What the page's news region last told a screen reader.
+export const ANNOUNCED = "return document.querySelector('[role=status]').textContent.replace(/\\u200b/g, '');";
+
 export const CHECKED = 'return document.getElementById(arguments[0]).checked;';
 
 export const COLOUR = 'return getComputedStyle(document.getElementById(arguments[0])).color;';

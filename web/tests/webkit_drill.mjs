@@ -27,6 +27,8 @@ try {
     focused: () => run(probe.FOCUSED),
     checked: (id) => run(probe.CHECKED, id),
     colour: (id) => run(probe.COLOUR, id),
+    label: (id) => run(probe.LABEL, id),
+    announced: () => run(probe.ANNOUNCED),
     dialog: () => run(probe.DIALOG),
     press: webkit.press,
     type: webkit.type,
