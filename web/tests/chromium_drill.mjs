@@ -104,7 +104,10 @@ const cases = {
     await page.locator('dialog[open] input').fill('2');
     await page.locator('dialog[open] button', { hasText: 'OK' }).tap();
     assert.equal(await driver.value('Edit7'), '2');
-    await page.getByRole('checkbox', { name: 'せいすうだけのもんだいにする' }).tap();
+    // A tap in the row below the caption, not on it, ticks the box.
+    const whole = await page.locator('#CheckBox2').boundingBox();
+    await page.touchscreen.tap(whole.x + whole.width / 2, whole.y + whole.height * 2);
+    assert.equal(await driver.checked('CheckBox2-box'), true, 'a tap below its caption ticks せいすうだけのもんだいにする');
     await page.getByRole('button', { name: 'スタート' }).tap();
     for (let n = 1; n <= 2; ++n) {
       await answer.tap();
