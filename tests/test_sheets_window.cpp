@@ -636,7 +636,7 @@ void SheetsWindowTest::allKindsAndTheLastChoices()
 }
 
 // このセットだけ: the named sets of the run and no others; a set beyond the
-// run's is refused before any dialog.
+// run's is refused before any dialog. Full-width digits are the same.
 void SheetsWindowTest::onlySomeSets()
 {
     window_->findChild<QSpinBox *>("SetsBox")->setValue(5);
@@ -653,7 +653,9 @@ void SheetsWindowTest::onlySomeSets()
     QCOMPARE(warning, QString("セットは 1〜5 の番号を、3,7-9 のように書いてください。"));
     QCOMPARE(window_->focusWidget(), only);
 
-    only->setText("4, 2");
+    // As typed with the input method on, blanks around: the same sets and seed.
+    only->setText(QString::fromUtf8("\u3000４，２ "));
+    window_->findChild<QLineEdit *>("SeedEdit")->setText(QString::fromUtf8("４０"));
     const QString target = folder_->filePath("two.pdf");
     saveAs(target);
     QTRY_VERIFY(QFileInfo::exists(target));

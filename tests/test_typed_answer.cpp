@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/correct_rate.h"
+#include "core/half_width_forms.h"
 #include "core/number_text.h"
 #include "core/program_error.h"
 #include "drawable_numbers.h"
@@ -28,7 +29,40 @@ private slots:
     void correctRate();
     void wholeNumber_data();
     void wholeNumber();
+    void fullWidthFormsReadAsTheirKeys_data();
+    void fullWidthFormsReadAsTheirKeys();
 };
+
+// What an input method gives reads as the same keys typed without it; the
+// web pages read every typed number so.
+void TypedAnswerTest::fullWidthFormsReadAsTheirKeys_data()
+{
+    QTest::addColumn<QByteArray>("typed");
+    QTest::addColumn<QByteArray>("read");
+
+    auto row = [](const char *name, const QByteArray &typed, const QByteArray &read) { QTest::newRow(name) << typed << read; };
+    row("every digit", "０１２３４５６７８９", "0123456789");
+    row("decimal", "４９．５", "49.5");
+    row("signs", "＋１２ －３ −４", "+12 -3 -4");
+    row("ideographic blanks", "\u3000５\u3000", " 5 ");
+    row("sets with comma and range", "３，７－９", "3,7-9");
+    row("half and full width mixed", "4９.５", "49.5");
+    row("ASCII as it is", " 120.5e-2 ", " 120.5e-2 ");
+    row("letters stay", "１２ａ", "12\xef\xbd\x81");
+    row("long vowel mark is no minus", "ー３", "\xe3\x83\xbc" "3");
+    row("ideographic full stop is no point", "４。５", "4\xe3\x80\x82" "5");
+    row("a character cut short", "５\xef\xbc", "5\xef\xbc");
+}
+
+void TypedAnswerTest::fullWidthFormsReadAsTheirKeys()
+{
+    QFETCH(QByteArray, typed);
+    QFETCH(QByteArray, read);
+    const std::string ascii = halfWidthForms(std::string_view(typed.constData(), static_cast<std::size_t>(typed.size())));
+    QCOMPARE(QByteArray::fromStdString(ascii), read);
+    // And the answer reads as the ASCII keys' would.
+    QCOMPARE(readTypedAnswer(ascii), readTypedAnswer(read.toStdString()));
+}
 
 void TypedAnswerTest::reading_data()
 {

@@ -7,8 +7,7 @@
 #include "core/kinds.h"
 #include "sheets/pdf_output.h"
 #include "sheets/seed_source.h"
-#include "sheet_layout/option_reading.h"
-#include "sheet_layout/set_list.h"
+#include "sheet_layout/maker_fields.h"
 #include "sheet_layout/maker_texts.h"
 
 #include <QCloseEvent>
@@ -240,34 +239,30 @@ std::optional<SheetOptions> SheetsWindow::chosenOptions()
     options.wholeOnly = WholeBox->isChecked();
     options.sets = SetsBox->value();
     // Some sets of the run again, such as one pupil's: empty for all.
-    if (!OnlySetsEdit->text().trimmed().isEmpty()) {
-        const auto chosen = readSetList(OnlySetsEdit->text().toStdString(), options.sets);
-        if (!chosen) {
-            QMessageBox::warning(this, text(sheetTexts::kTitle), text(sheetTexts::kBadSets).arg(options.sets));
-            OnlySetsEdit->setFocus();
-            return std::nullopt;
-        }
-        options.onlySets = *chosen;
-    }
+    if (!takeField(MakerField::OnlySets, *OnlySetsEdit, options))
+        return std::nullopt;
     options.paper = kPapers[PaperBox->currentIndex()];
     options.answers = kOrders[AnswersBox->currentIndex()];
     options.layout = kLayouts[LayoutBox->currentIndex()];
-    if (SeedEdit->text().isEmpty()) {
+    if (makerFieldText(SeedEdit->text().toStdString()).empty()) {
         options.seed = seedFromClock();
         drawnSeed_ = QString::number(options.seed);
         SeedEdit->setText(drawnSeed_);
-    } else {
-        // The command line's reading of a seed, with the window's own message.
-        const OptionReading<std::uint32_t> seed = readSeed(SeedEdit->text().toStdString());
-        if (!std::holds_alternative<std::uint32_t>(seed)) {
-            QMessageBox::warning(this, text(sheetTexts::kTitle), text(sheetTexts::kBadSeed));
-            SeedEdit->setFocus();
-            return std::nullopt;
-        }
-        options.seed = std::get<std::uint32_t>(seed);
+    } else if (!takeField(MakerField::Seed, *SeedEdit, options)) {
+        return std::nullopt;
     }
     rememberSettings();
     return options;
+}
+
+bool SheetsWindow::takeField(MakerField field, QLineEdit &edit, SheetOptions &options)
+{
+    const std::optional<std::string> refused = readMakerField(field, edit.text().toStdString(), options);
+    if (!refused)
+        return true;
+    QMessageBox::warning(this, text(sheetTexts::kTitle), QString::fromStdString(*refused));
+    edit.setFocus();
+    return false;
 }
 
 QString SheetsWindow::suggestedFileName(const SheetOptions &options) const

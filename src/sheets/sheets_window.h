@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "sheet_layout/maker_fields.h"
 #include "sheet_render/sheet_document.h"
 #include "ui_sheets_window.h"
 
@@ -42,6 +43,9 @@ private:
     // then stands in the seed field; nothing when the seed cannot be used,
     // after telling the user.
     std::optional<SheetOptions> chosenOptions();
+    // A typed field read into the options; when refused, its message is told
+    // and the field takes the focus.
+    bool takeField(MakerField field, QLineEdit &edit, SheetOptions &options);
     // A failure, told once the progress dialog is gone: it would otherwise
     // come up over the message and hold it.
     void warn(QProgressDialog &progress, const QString &message);

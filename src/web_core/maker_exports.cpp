@@ -7,9 +7,9 @@
 // as SVG, so that the page can lay a class set out between frames.
 #include "core/kinds.h"
 #include "sheet_layout/clock_seed.h"
+#include "sheet_layout/maker_fields.h"
 #include "sheet_layout/maker_page.h"
 #include "sheet_layout/maker_texts.h"
-#include "sheet_layout/option_reading.h"
 #include "sheet_layout/sheet_plan.h"
 #include "web_core/svg_printer.h"
 #include "web_core/page_text.h"
@@ -26,21 +26,6 @@ int drawnSet = -1;
 std::vector<SheetEntry> setQuestions;
 std::string pageSvg;
 std::string shownText; // a refusal, or another text asked for
-
-// The refusal's English text and then its arguments, a line each: the page
-// shows it in Japanese from the command line's catalogue.
-template <typename T>
-int taken(const OptionReading<T> &reading, T &value)
-{
-    if (const auto *message = std::get_if<OptionMessage>(&reading)) {
-        shownText = message->text;
-        for (const std::string &argument : message->arguments)
-            shownText += '\n' + argument;
-        return 1;
-    }
-    value = std::get<T>(reading);
-    return 0;
-}
 
 int shown(std::string text)
 {
@@ -115,17 +100,23 @@ SORATOKO_EXPORT("maker_choose") void maker_choose(int option, int choice)
 
 // A field's text, `length` bytes in the text buffer: 0 the count, 1 the sets,
 // 2 the seed, 3 only these sets (after the sets). 0 when taken, 1 when
-// refused, with the refusal in maker_text().
+// refused, with the refusal, in the window's words, in maker_text().
 SORATOKO_EXPORT("maker_read_field") int maker_read_field(int field, std::size_t length)
 {
-    const std::string typed = typedText(length);
-    switch (field) {
-    case 0: return taken(readQuestionCount(typed), options.count);
-    case 1: return taken(readSetCount(typed), options.sets);
-    case 2: return taken(readSeed(typed), options.seed);
-    case 3: return taken(readOnlySets(typed, options.sets), options.onlySets);
-    default: return 1;
-    }
+    if (field < 0 || field > static_cast<int>(MakerField::OnlySets))
+        return 1;
+    const std::optional<std::string> refused = readMakerField(static_cast<MakerField>(field), typedText(length), options);
+    if (!refused)
+        return 0;
+    shown(*refused);
+    return 1;
+}
+
+// Whether a field's text, in the text buffer, counts as left empty: an empty
+// seed is drawn from the clock.
+SORATOKO_EXPORT("maker_field_empty") int maker_field_empty(std::size_t length)
+{
+    return makerFieldText(typedText(length)).empty() ? 1 : 0;
 }
 
 // A seed from the clock for a job whose seed field is empty.

@@ -7,6 +7,7 @@
 // error_text() then gives. Texts from the page come in through text_buffer().
 #include "core/drill_state.h"
 #include "core/error_box_text.h"
+#include "core/half_width_forms.h"
 #include "core/kinds.h"
 #include "core/quiz_session.h"
 #include "sheet_layout/print_run.h"
@@ -67,10 +68,11 @@ SORATOKO_EXPORT("quiz_start") int quiz_start(int kind)
     return reported(session.start(kind));
 }
 
-// A key going down in the answer box whose text, length bytes, is in the buffer.
+// A key going down in the answer box whose text, length bytes, is in the
+// buffer; the page's input method may have typed full-width digits.
 SORATOKO_EXPORT("quiz_key_down") int quiz_key_down(int enter, std::size_t length)
 {
-    return reported(session.keyDown(enter != 0, typedText(length)));
+    return reported(session.keyDown(enter != 0, halfWidthForms(typedText(length))));
 }
 
 SORATOKO_EXPORT("quiz_key_up") void quiz_key_up()
@@ -108,7 +110,7 @@ SORATOKO_EXPORT("count_box_text_size") std::size_t count_box_text_size()
 // The count box's answer: the text in the buffer, or cancelled.
 SORATOKO_EXPORT("quiz_count_answered") int quiz_count_answered(int cancelled, std::size_t length)
 {
-    return reported(session.countAnswered(cancelled ? std::nullopt : std::optional(typedText(length))));
+    return reported(session.countAnswered(cancelled ? std::nullopt : std::optional(halfWidthForms(typedText(length)))));
 }
 
 SORATOKO_EXPORT("quiz_set_whole_only") void quiz_set_whole_only(int wholeOnly)

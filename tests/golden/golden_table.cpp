@@ -5,10 +5,12 @@
 #include "golden_table.h"
 
 #include "core/correct_rate.h"
+#include "core/half_width_forms.h"
 #include "core/kinds.h"
 #include "core/number_text.h"
 #include "core/typed_answer.h"
 #include "core/whole_number_text.h"
+#include "sheet_layout/maker_fields.h"
 #include "sheet_layout/sheet_plan.h"
 
 #include <array>
@@ -115,6 +117,30 @@ std::string goldenTable()
     for (const char *typed : {"10", " 25", "+7", "-3", "2147483647", "2147483648", "1.5", "", "+-1"}) {
         const Result<std::int32_t> count = wholeNumberFromText(typed);
         table += std::string("[") + typed + "]\t" + (count ? std::to_string(*count) : count.outcome().message()) + "\n";
+    }
+
+    table += "# typed on a web page, full-width forms as their keys: the answer read, the count read\n";
+    for (const char *typed : {"４９．５", "－１２", "\u3000３\u3000", "＋０．５", "１２ａ", "ー３"}) {
+        const std::string keys = halfWidthForms(typed);
+        const std::optional<double> read = readTypedAnswer(keys);
+        const Result<std::int32_t> count = wholeNumberFromText(keys);
+        table += std::string("[") + typed + "]\t[" + keys + "]\t" + (read ? bitsOf(*read) : "beyond a double") + "\t" +
+                 (count ? std::to_string(*count) : count.outcome().message()) + "\n";
+    }
+
+    table += "# the maker's fields: field, typed; taken, or the refusal\n";
+    for (const auto &[field, name, typed] : std::array<std::tuple<MakerField, const char *, const char *>, 8>{{
+             {MakerField::Count, "count", "１２"}, {MakerField::Count, "count", "0"}, {MakerField::Sets, "sets", " 30 "},
+             {MakerField::Sets, "sets", "101"}, {MakerField::Seed, "seed", "４７１１"}, {MakerField::Seed, "seed", "-1"},
+             {MakerField::OnlySets, "only sets", "\u3000"}, {MakerField::OnlySets, "only sets", "３，７－９"}}}) {
+        SheetOptions options;
+        options.sets = 30;
+        const std::optional<std::string> refused = readMakerField(field, typed, options);
+        std::string taken = "count " + std::to_string(options.count) + " sets " + std::to_string(options.sets) + " seed " +
+                            std::to_string(options.seed) + " only";
+        for (const int set : options.onlySets)
+            taken += " " + std::to_string(set + 1);
+        table += std::string(name) + " [" + typed + "]\t" + (refused ? *refused : taken) + "\n";
     }
 
     table += "# correct rates: right, asked\n";

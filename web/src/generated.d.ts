@@ -56,9 +56,3 @@ declare module 'generated:maker_form' {
   const form: Record<string, MakerWidget> & { SheetsWindow: { windowTitle: string } };
   export default form;
 }
-
-// The command line's Japanese catalogue: English text to translation.
-declare module 'generated:catalogue' {
-  const catalogue: Record<string, string>;
-  export default catalogue;
-}

@@ -21,6 +21,7 @@ interface MakerExports {
   maker_choose_kind(kind: number): void;
   maker_choose(option: number, choice: number): void;
   maker_read_field(field: number, length: number): number;
+  maker_field_empty(length: number): number;
   maker_clock_seed(milliseconds: number): number;
   maker_plan(): number;
   maker_paper(measure: number): number;
@@ -33,13 +34,6 @@ export interface MakerKind {
   label: string;
   name: string;
   grade: number;
-}
-
-// A refusal as the core gives it: the command line's English text with %1,
-// %2 for its arguments.
-export interface Refusal {
-  text: string;
-  arguments: string[];
 }
 
 export const enum MakerField { Count = 0, Sets = 1, Seed = 2, OnlySets = 3 }
@@ -93,13 +87,14 @@ export class MakerCore {
     this.core.maker_choose(option, choice);
   }
 
-  // The field's text taken, or why not.
-  readField(field: MakerField, typed: string): Refusal | undefined {
-    const buffer = new Uint8Array(this.core.memory.buffer, this.core.text_buffer(), this.core.text_buffer_size());
-    const { written } = encoder.encodeInto(typed, buffer);
-    if (this.core.maker_read_field(field, written) === 0) return undefined;
-    const [text, ...args] = this.shownText().split('\n');
-    return { text, arguments: args };
+  // The field's text taken, or the message, naming the field, that refuses it.
+  readField(field: MakerField, typed: string): string | undefined {
+    return this.core.maker_read_field(field, this.pass(typed)) === 0 ? undefined : this.shownText();
+  }
+
+  // Whether the field counts as left empty (an empty seed is drawn from the clock).
+  fieldIsEmpty(typed: string): boolean {
+    return this.core.maker_field_empty(this.pass(typed)) !== 0;
   }
 
   clockSeed(): number {
@@ -127,6 +122,11 @@ export class MakerCore {
   // The module's memory, which grows and never shrinks: for the benchmarks.
   memoryBytes(): number {
     return this.core.memory.buffer.byteLength;
+  }
+
+  private pass(text: string): number {
+    const buffer = new Uint8Array(this.core.memory.buffer, this.core.text_buffer(), this.core.text_buffer_size());
+    return encoder.encodeInto(text, buffer).written;
   }
 
   private shownText(): string {

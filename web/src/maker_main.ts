@@ -5,6 +5,7 @@
 // The worksheet maker page's start: the service worker (the maker works
 // offline as the drill does), the font, the core, then the form.
 import form from 'generated:maker_form';
+import { MakerChoices } from './maker_choices';
 import { MakerCore } from './maker_core';
 import { MakerPage } from './maker_page';
 import { SheetPrinting } from './sheet_printing';
@@ -16,8 +17,8 @@ async function start(): Promise<void> {
   document.title = form.SheetsWindow.windowTitle;
   const [core] = await Promise.all([MakerCore.load('soratoko_core.wasm'), document.fonts.load('16px SoratokoSheet')]);
   const sheets = new SheetPrinting();
-  const page = new MakerPage(core, sheets);
-  document.body.append(page.root, sheets.area);
+  new MakerPage(core, sheets, document.getElementById('maker')!, new MakerChoices());
+  document.body.append(sheets.area);
   // The first control has the focus, as in the window.
   document.getElementById('GradeBox2')?.focus();
   document.body.dataset.ready = 'true';

@@ -6,11 +6,11 @@
 // labelled as the window names them. A job reads every field through the
 // core; a refused value gets the command line's message next to its field,
 // and then nothing is made.
-import catalogue from 'generated:catalogue';
 import font from 'generated:font';
 import form from 'generated:maker_form';
 import texts from 'generated:texts';
-import { MakerChoice, MakerCore, MakerField, MakerKind, Refusal } from './maker_core';
+import { MakerChoice, MakerCore, MakerField, MakerKind } from './maker_core';
+import { MakerChoices, type RememberedChoices } from './maker_choices';
 import { SheetPrinting } from './sheet_printing';
 
 // A moment: a job that takes longer shows its progress.
@@ -31,12 +31,6 @@ function element<K extends keyof HTMLElementTagNameMap>(tag: K, id?: string, tex
   if (id) made.id = id;
   if (text !== undefined) made.textContent = text;
   return made;
-}
-
-// The message in the page's language: the command line's Japanese, with its arguments.
-function messageOf(refusal: Refusal): string {
-  const text = catalogue[refusal.text] ?? refusal.text;
-  return text.replace(/%(\d)/g, (all, n: string) => refusal.arguments[Number(n) - 1] ?? all);
 }
 
 interface Field {
@@ -60,9 +54,11 @@ export class MakerPage {
   private drawnSeed: string | undefined;
   private running = false;
 
-  constructor(private readonly core: MakerCore, private readonly sheets: SheetPrinting) {
+  // root: the page's <main>, which the form fills.
+  constructor(private readonly core: MakerCore, private readonly sheets: SheetPrinting, root: HTMLElement,
+    private readonly remembered: MakerChoices) {
     this.kinds = core.kinds();
-    this.root = element('main', 'maker');
+    this.root = root;
     this.root.append(element('h1', undefined, form.SheetsWindow.windowTitle));
     this.root.append(this.kindGroup(this.kinds));
     const choices = element('div', 'choices');
@@ -107,6 +103,37 @@ export class MakerPage {
         event.preventDefault();
         void this.make();
       }
+    });
+    this.restore(remembered.load());
+    // The teacher's choices are kept as they are made, as the window keeps its own.
+    this.root.addEventListener('change', () => this.remember());
+    this.root.addEventListener('input', () => this.remember());
+  }
+
+  // The choices as the teacher left them last time: the options, never a
+  // seed or the sets of one pupil.
+  private restore(remembered: RememberedChoices | undefined): void {
+    if (!remembered) return;
+    this.kindBoxes.forEach((box, index) => { box.checked = remembered.kinds.includes(this.kinds[index].name); });
+    this.fields.get(MakerField.Count)!.input.value = remembered.count;
+    this.fields.get(MakerField.Sets)!.input.value = remembered.sets;
+    this.whole.checked = remembered.whole;
+    for (const [choice, select] of this.selects) {
+      const index = remembered.selected[choice];
+      if (Number.isInteger(index) && index >= 0 && index < select.options.length) select.selectedIndex = index;
+    }
+    this.kindsChanged();
+  }
+
+  private remember(): void {
+    const selected: Record<number, number> = {};
+    for (const [choice, select] of this.selects) selected[choice] = select.selectedIndex;
+    this.remembered.save({
+      kinds: this.kindBoxes.flatMap((box, index) => (box.checked ? [this.kinds[index].name] : [])),
+      count: this.fields.get(MakerField.Count)!.input.value,
+      sets: this.fields.get(MakerField.Sets)!.input.value,
+      whole: this.whole.checked,
+      selected,
     });
   }
 
@@ -254,10 +281,7 @@ export class MakerPage {
     };
     for (const field of [MakerField.Count, MakerField.Sets, MakerField.OnlySets, MakerField.Seed]) {
       const { input, message } = this.fields.get(field)!;
-      // Empty: all of the run's sets, or a seed from the clock.
-      const empty = input.value === '' && (field === MakerField.OnlySets || field === MakerField.Seed);
-      const refusal = empty ? undefined : core.readField(field, input.value);
-      show(input, message, refusal ? messageOf(refusal) : '');
+      show(input, message, core.readField(field, input.value) ?? '');
     }
     const planned = first ? undefined : core.plan();
     show(this.kindBoxes[0], this.kindMessage, typeof planned === 'string' ? planned : '');
@@ -273,7 +297,7 @@ export class MakerPage {
     this.sheets.clear();
     this.status.textContent = '';
     const seed = this.fields.get(MakerField.Seed)!.input;
-    if (seed.value === '') {
+    if (this.core.fieldIsEmpty(seed.value)) {
       this.drawnSeed = String(this.core.clockSeed());
       seed.value = this.drawnSeed;
     }

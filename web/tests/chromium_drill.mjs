@@ -4,7 +4,7 @@
 
 // The drill page in Debian's Chromium, driven by playwright-core:
 //   node chromium_drill.mjs SITE [CASE...]
-// Cases: keyboard, touch, double-taps, zoom, accessibility, offline, sound, print, missing-asset;
+// Cases: keyboard, input-method, touch, double-taps, zoom, accessibility, offline, sound, print, missing-asset;
 // all when none is named. Every request of every case must stay on the
 // page's own origin. Sound needs PULSE_SERVER set to a private sound server
 // (the case is skipped without one); print needs pdftotext.
@@ -60,6 +60,33 @@ const cases = {
     await page.keyboard.press('Enter');
     assert.equal(await driver.value('Edit6'), 'ちがうよ！', 'after the key went up, Return answers again');
     console.log('  Return held down: answered once');
+    assert.deepEqual(errors, []);
+    await context.close();
+  },
+
+  // With the input method on, which the page cannot switch off as the
+  // window does: what it commits in full-width digits is the same answer,
+  // and the same count.
+  async 'input-method'(browser, url) {
+    const { context, page, errors } = await openPage(browser, url);
+    const driver = driverOf(page);
+    const fullWidth = (text) => text.replace(/[0-9.+-]/g, (c) => String.fromCodePoint(c.codePointAt(0) + 0xfee0));
+    await page.getByRole('radio', { name: '立方ｃｍ←→リットル' }).click();
+    const right = answerOf(9, await driver.value('Edit1'), await driver.value('Edit5'));
+    // An input method commits its text as a whole; the keys typed into it
+    // went down and up meanwhile.
+    await page.getByRole('textbox', { name: '↓答をいれてね！', exact: true }).focus();
+    await page.keyboard.press('Shift');
+    await page.keyboard.insertText(fullWidth(right));
+    await page.keyboard.press('Enter');
+    assert.equal(await driver.value('Edit6'), 'せいかいです！！', `"${fullWidth(right)}" for ${right}`);
+    await page.getByRole('checkbox', { name: '何問やるかを決める' }).click();
+    await page.locator('dialog[open] input').fill('');
+    await page.keyboard.insertText('\u3000５');
+    await page.keyboard.press('Enter');
+    assert.equal(await driver.dialog(), null, 'the count is taken');
+    assert.equal(await driver.value('Edit7'), '5');
+    console.log(`  "${fullWidth(right)}" is right for ${right}; "\u3000５" questions are 5`);
     assert.deepEqual(errors, []);
     await context.close();
   },

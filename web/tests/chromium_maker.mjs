@@ -6,7 +6,7 @@
 // line:
 //   node chromium_maker.mjs SITE SORATOKO_SHEETS [CASE...]
 // Cases: class-set (by keyboard; the printed PDF equals the command line's,
-// page for page), bad-values, touch, offline, progress. Needs pdftotext.
+// page for page), bad-values, typed-fields, remembered, touch, offline, progress. Needs pdftotext.
 import { strict as assert } from 'node:assert';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -119,25 +119,20 @@ const cases = {
   // and no page is made.
   async 'bad-values'(browser, url) {
     const { context, page, errors } = await makerPage(browser, url);
-    const message = (args) => {
-      const run = commandLine([...args, '--output', '/dev/null']);
-      assert.equal(run.status, 2, `${args.join(' ')} exits with 2`);
-      return run.err.trim().replace(/^soratoko-sheets: /, '');
-    };
+    // Each message names its field in the maker window's words, not the
+    // command line's option.
     const rows = [
-      { field: 'CountBox', typed: 'abc', args: ['--count', 'abc'] },
-      { field: 'CountBox', typed: '101', args: ['--count', '101'] },
-      { field: 'SetsBox', typed: '0', args: ['--sets', '0'] },
-      { field: 'SeedEdit', typed: '4294967296', args: ['--seed', '4294967296'] },
-      { field: 'SeedEdit', typed: '-1', args: ['--seed', '-1'] },
-      { field: 'OnlySetsEdit', typed: '2-3', args: ['--only-sets', '2-3'] },
+      { field: 'CountBox', typed: 'abc', expected: '問題数は 1〜100 の整数にしてください。' },
+      { field: 'CountBox', typed: '101', expected: '問題数は 1〜100 の整数にしてください。' },
+      { field: 'SetsBox', typed: '0', expected: 'セット数は 1〜100 の整数にしてください。' },
+      { field: 'SeedEdit', typed: '4294967296', expected: 'シードは 0〜4294967295 の整数にしてください。' },
+      { field: 'SeedEdit', typed: '-1', expected: 'シードは 0〜4294967295 の整数にしてください。' },
+      { field: 'OnlySetsEdit', typed: '2-3', expected: 'セットは 1〜1 の番号を、3,7-9 のように書いてください。' },
     ];
-    for (const { field, typed, args } of rows) {
+    for (const { field, typed, expected } of rows) {
       await page.locator(`#${field}`).fill(typed);
       await page.locator('#PrintButton').click();
       assert.equal(await made(page), 'refused');
-      const expected = message(args);
-      assert.match(expected, /[ぁ-んァ-ン一-龥]/, 'the command line speaks Japanese');
       assert.equal(await page.locator(`#${field}Message`).textContent(), expected, `${field} "${typed}"`);
       assert.equal(await page.locator(`#${field}`).getAttribute('aria-invalid'), 'true');
       assert.equal(await page.evaluate(() => document.activeElement?.id), field, 'the refused field has the focus');
@@ -150,8 +145,63 @@ const cases = {
     assert.equal(await made(page), 'refused');
     assert.equal(await page.locator('#KindGroupMessage').textContent(), '問題の種類を一つ以上選んでください。');
     assert.equal(await page.locator('#sheets .sheet').count(), 0);
-    console.log(`  ${rows.length} refused values, each with the command line's message; no kind: its message`);
+    console.log(`  ${rows.length} refused values, each with its field's message; no kind: its message`);
     assert.deepEqual(errors, [], 'no console error');
+    await context.close();
+  },
+
+  // What a teacher types with the input method on, and blanks: full-width
+  // digits are the same numbers, and このセットだけ with blanks only makes
+  // every set, as the maker's window does. The page is the only <main>.
+  async 'typed-fields'(browser, url, _server, folder = mkdtempSync(join(tmpdir(), 'soratoko-fields-'))) {
+    const { context, page, errors } = await makerPage(browser, url);
+    assert.equal(await page.locator('main').count(), 1, 'one main landmark');
+    await page.locator('#CountBox').fill('１２');
+    await page.locator('#SetsBox').fill('\u3000３ ');
+    await page.locator('#OnlySetsEdit').fill('  \u3000 ');
+    await page.locator('#SeedEdit').fill('４７１１');
+    await page.locator('#PrintButton').click();
+    assert.equal(await made(page), '12', 'three sets of two question pages and two answer pages');
+    const pdf = join(folder, 'page.pdf');
+    writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
+    samePages(pdf, ['--count', '12', '--sets', '3', '--seed', '4711'], folder);
+    assert.equal(await page.locator('#SeedEdit').inputValue(), '４７１１', 'the field keeps what was typed');
+    console.log('  "１２" questions, "\u3000３ " sets, blanks in このセットだけ and seed "４７１１": the command line\'s sheets of 12, 3 and 4711');
+    assert.deepEqual(errors, []);
+    await context.close();
+    rmSync(folder, { recursive: true, force: true });
+  },
+
+  // The teacher's last choices come back with the page, as the maker's
+  // window keeps them; the seed and the sets of one pupil do not.
+  async remembered(browser, url) {
+    const { context, page, errors } = await makerPage(browser, url);
+    await page.locator('#GradeBox4').check();
+    await page.locator('#KindBox0').uncheck();
+    await page.locator('#CountBox').fill('24');
+    await page.locator('#SetsBox').fill('30');
+    await page.locator('#WholeBox').check();
+    await page.locator('#PaperBox').selectOption({ index: 1 });
+    await page.locator('#AnswersBox').selectOption({ index: 2 });
+    await page.locator('#LayoutBox').selectOption({ index: 1 });
+    await page.locator('#SeedEdit').fill('77');
+    await page.locator('#OnlySetsEdit').fill('5');
+    const chosen = () => page.evaluate(() => ({
+      kinds: [...document.querySelectorAll('[id^=KindBox]:checked')].map((box) => box.dataset.kind),
+      fields: ['CountBox', 'SetsBox', 'SeedEdit', 'OnlySetsEdit'].map((id) => document.getElementById(id).value),
+      whole: document.getElementById('WholeBox').checked,
+      lists: ['PaperBox', 'AnswersBox', 'LayoutBox'].map((id) => document.getElementById(id).selectedIndex),
+    }));
+    const before = await chosen();
+    await page.reload();
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    const after = await chosen();
+    assert.deepEqual(after, { ...before, fields: ['24', '30', '', ''] }, 'the options come back; the seed and the sets do not');
+    assert.deepEqual(after.kinds, ['cm2-m2', 'm2-km2', 'm2-ha', 'm2-a', 'a-ha']);
+    const kept = await page.evaluate(() => Object.keys(localStorage));
+    assert.deepEqual(kept, ['soratoko-maker-choices'], 'nothing else is kept');
+    console.log(`  after a reload: ${after.kinds.length} kinds, ${after.fields[0]} questions, ${after.fields[1]} sets, B5, no answer sheets, worksheet`);
+    assert.deepEqual(errors, []);
     await context.close();
   },
 

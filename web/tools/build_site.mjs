@@ -5,9 +5,9 @@
 // Builds the static site:
 //   node build_site.mjs --root REPO --wasm soratoko_core.wasm --out SITE --work FOLDER
 // The drill page's controls come from the drill window's own form (form1.ui),
-// the maker page's labels from the maker's window (sheets_window.ui), their
-// texts from the program's and the maker's texts, and the maker's messages
-// from its command line's catalogue, so none is written a second time;
+// the maker page's labels from the maker's window (sheets_window.ui) and
+// their texts and messages from the program's and the maker's texts, so
+// none is written a second time;
 // the font is IPAGothic cut down to every character the page can show; the
 // service worker precaches every file of the site under a version that is
 // the hash of them all.
@@ -17,7 +17,6 @@ import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
 import { parseArgs } from 'node:util';
-import { readCatalogue } from './read_catalogue.mjs';
 import { readForm } from './read_form.mjs';
 import { readMakerForm } from './read_maker_form.mjs';
 import { readTexts } from './read_texts.mjs';
@@ -49,9 +48,8 @@ const texts = {
   ...readTexts(readFileSync(join(root, 'src/core/program_texts.h'), 'utf8')),
   ...readTexts(readFileSync(join(root, 'src/sheet_layout/maker_texts.h'), 'utf8')),
 };
-// The worksheet maker's window, and its command line's messages in Japanese.
+// The worksheet maker's window.
 const makerForm = readMakerForm(readFileSync(join(root, 'src/sheets/sheets_window.ui'), 'utf8'));
-const catalogue = readCatalogue(readFileSync(join(root, 'src/sheets/translations/soratoko-sheets_ja.ts'), 'utf8'), 'CommandLine');
 const fontMetrics = JSON.parse(execFileSync(PYTHON, ['-c', `
 import json
 from fontTools.ttLib import TTFont
@@ -62,7 +60,6 @@ writeFileSync(join(work, 'layout.json'), JSON.stringify(form));
 writeFileSync(join(work, 'texts.json'), JSON.stringify(texts));
 writeFileSync(join(work, 'font.json'), JSON.stringify(fontMetrics));
 writeFileSync(join(work, 'maker_form.json'), JSON.stringify(makerForm));
-writeFileSync(join(work, 'catalogue.json'), JSON.stringify(catalogue));
 
 // Every character the page can show: the form's and the program's texts,
 // the kinds with their units (all of them string literals of the kinds
@@ -76,7 +73,6 @@ addText('\u3000、。・ー');
 for (const text of Object.values(texts)) addText(text);
 addText(JSON.stringify(form));
 addText(JSON.stringify(makerForm));
-addText(JSON.stringify(catalogue));
 const kindsSource = readFileSync(join(root, 'src/core/kinds.cpp'), 'utf8');
 for (const [, literal] of kindsSource.matchAll(/"((?:[^"\\]|\\.)*)"/g)) addText(JSON.parse(`"${literal}"`));
 for (const page of ['index.html', 'maker.html']) addText(readFileSync(join(web, 'static', page), 'utf8'));
