@@ -308,6 +308,30 @@ def make_icon_png(path):
     write_png(path, icon_canvas(128, True))
 
 
+def full_bleed_icon(size, zoom):
+    """The large icon's scene on sky to the very edges, opaque, for a home
+    screen that cuts the icon into its own shape: the whole of it inside the
+    middle circle of a maskable icon (zoom 0.75), or nearly to the edges for
+    the rounded square of iOS."""
+    c = Canvas(size, size, SKY)
+    c.look(50, 55, zoom)
+    c.fill(ellipse(80, 24, 8), SUN)
+    draw_mascot(c, 3.5, True)
+    return [[p[:3] + (255,) for p in row] for row in c.rows()]
+
+
+def make_web_icon(size):
+    return lambda path: write_png(path, icon_canvas(size, True))
+
+
+def make_maskable_icon(size):
+    return lambda path: write_png(path, full_bleed_icon(size, 0.75))
+
+
+def make_touch_icon(path):
+    write_png(path, full_bleed_icon(180, 0.85))
+
+
 def make_icon_png32(path):
     """The Windows icon's pixels for the desktop's icon theme: the same
     palette colours, with its mask as transparency."""
@@ -403,6 +427,10 @@ def main():
             ("maru1.wav", make_chime), ("batu1.wav", make_buzz),
             ("icons/soratoko.bmp", make_icon_bmp), ("icons/soratoko-32.png", make_icon_png32),
             ("icons/soratoko-128.png", make_icon_png),
+            ("icons/soratoko-192.png", make_web_icon(192)), ("icons/soratoko-512.png", make_web_icon(512)),
+            ("icons/soratoko-maskable-192.png", make_maskable_icon(192)),
+            ("icons/soratoko-maskable-512.png", make_maskable_icon(512)),
+            ("icons/soratoko-touch-180.png", make_touch_icon),
             ("icons/printer.bmp", make_printer), ("icons/soratoko.ico", make_icon_ico))
     for name, make in jobs:
         make(os.path.join(ASSETS, name))

@@ -4,7 +4,7 @@
 
 // The drill page in Debian's Chromium, driven by playwright-core:
 //   node chromium_drill.mjs SITE [CASE...]
-// Cases: keyboard, input-method, touch, double-taps, zoom, accessibility, offline, sound, print, missing-asset;
+// Cases: keyboard, input-method, touch, double-taps, zoom, accessibility, install, offline, sound, print, missing-asset;
 // all when none is named. Every request of every case must stay on the
 // page's own origin. Sound needs PULSE_SERVER set to a private sound server
 // (the case is skipped without one); print needs pdftotext.
@@ -343,6 +343,58 @@ const cases = {
       console.log(`  axe on ${device}: no violation in any state or box`);
       await opened.context.close();
     }
+  },
+
+  // As a board installs it on managed devices: Chromium reads the manifest
+  // without a fault and finds the site installable; its id, language,
+  // description and category are there; each icon has the size it claims,
+  // drawn for that size rather than scaled up from 32 pixels, and the
+  // maskable ones and iOS's touch icon are opaque to their corners.
+  async install(browser, url) {
+    const { context, page, errors } = await openPage(browser, url);
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    const cdp = await context.newCDPSession(page);
+    const { errors: manifestErrors, data } = await cdp.send('Page.getAppManifest');
+    assert.deepEqual(manifestErrors, [], 'the manifest reads without a fault');
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    // The test's own browser context is a private one, where nothing installs.
+    const faults = installabilityErrors.map((fault) => fault.errorId).filter((id) => id !== 'in-incognito');
+    assert.deepEqual(faults, [], 'the site can be installed');
+    const manifest = JSON.parse(data);
+    assert.equal(manifest.id, './');
+    assert.equal(manifest.lang, 'ja');
+    assert.ok(manifest.description.length > 0, 'a description');
+    assert.deepEqual(manifest.categories, ['education']);
+    const icons = [...manifest.icons.map((icon) => ({ ...icon, opaque: icon.purpose === 'maskable' })),
+      { src: await page.locator('link[rel=apple-touch-icon]').getAttribute('href'), sizes: '180x180', opaque: true }];
+    assert.deepEqual(manifest.icons.map((icon) => `${icon.sizes} ${icon.purpose}`).sort(),
+      ['192x192 any', '192x192 maskable', '512x512 any', '512x512 maskable']);
+    for (const icon of icons) {
+      const seen = await page.evaluate(async (src) => {
+        const picture = await createImageBitmap(await (await fetch(src)).blob());
+        const canvas = new OffscreenCanvas(picture.width, picture.height);
+        const drawing = canvas.getContext('2d');
+        drawing.drawImage(picture, 0, 0);
+        const pixels = drawing.getImageData(0, 0, picture.width, picture.height).data;
+        const colours = new Set();
+        let seeThrough = 0;
+        for (let at = 0; at < pixels.length; at += 4) {
+          colours.add((pixels[at] << 16) | (pixels[at + 1] << 8) | pixels[at + 2]);
+          if (pixels[at + 3] < 255) seeThrough += 1;
+        }
+        return { size: `${picture.width}x${picture.height}`, colours: colours.size, seeThrough };
+      }, icon.src);
+      assert.equal(seen.size, icon.sizes, `${icon.src} is as large as it says`);
+      // A 32-pixel drawing scaled up keeps its 16 colours; one drawn at the
+      // size has the shades of its smooth edges.
+      assert.ok(seen.colours > 64, `${icon.src} is drawn at its size (${seen.colours} colours)`);
+      if (icon.opaque) assert.equal(seen.seeThrough, 0, `${icon.src} is opaque to its corners`);
+    }
+    const meta = await page.evaluate(() => [...document.querySelectorAll('meta[name$=web-app-capable]')].map((m) => m.name));
+    assert.deepEqual(meta, ['mobile-web-app-capable'], 'the standard name, not the deprecated Apple one');
+    console.log(`  installable, ${manifest.icons.length} icons and iOS's touch icon, each drawn at its size`);
+    assert.deepEqual(errors, []);
+    await context.close();
   },
 
   // Loaded once, then with the server gone: the quiz still plays.

@@ -105,13 +105,13 @@ mkdirSync(join(site, 'assets'), { recursive: true });
 for (const name of [texts.kMascotPicture, texts.kRightPicture, texts.kWrongPicture, texts.kRightSound, texts.kWrongSound]) {
   copyFileSync(join(root, 'assets', name), join(site, 'assets', name));
 }
+// The print button's picture, the tab's icon, and the home screen's: drawn
+// for their sizes, opaque to the edges where a home screen cuts its own
+// shape (maskable, and iOS's touch icon).
 mkdirSync(join(site, 'icons'), { recursive: true });
-copyFileSync(join(root, 'assets/icons/printer.bmp'), join(site, 'icons/printer.bmp'));
-copyFileSync(join(root, 'assets/icons/soratoko-32.png'), join(site, 'icons/soratoko-32.png'));
-// The icon is drawn in 32 pixels; larger sizes keep its pixels square.
-for (const size of [192, 512]) {
-  execFileSync('convert', [join(root, 'assets/icons/soratoko-32.png'), '-filter', 'point', '-resize', `${size}x${size}`,
-    `PNG32:${join(site, `icons/soratoko-${size}.png`)}`]);
+for (const name of ['printer.bmp', 'soratoko-32.png', 'soratoko-192.png', 'soratoko-512.png', 'soratoko-maskable-192.png',
+  'soratoko-maskable-512.png', 'soratoko-touch-180.png']) {
+  copyFileSync(join(root, 'assets/icons', name), join(site, 'icons', name));
 }
 
 // Every file but the worker itself, and a version that changes with any.
