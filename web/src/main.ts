@@ -2,13 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The page's start: the service worker that keeps the site for offline use,
-// the five pictures and sounds, the core, then the window's creation.
+// The page's start: the five pictures and sounds, the core, the window's
+// creation, then the offline copy of the site.
 import layout from 'generated:layout';
 import texts from 'generated:texts';
 import { CoreModule } from './core_module';
 import { DrillPage } from './drill_page';
 import { FeedbackAssets } from './feedback_assets';
+import { keepOffline } from './offline_copy';
 import { fitToScreen } from './page_scale';
 import { SheetPrinting } from './sheet_printing';
 
@@ -19,10 +20,6 @@ function kindRowSpacing(): number {
 }
 
 async function start(): Promise<void> {
-  if ('serviceWorker' in navigator) {
-    // A new version waits for the next visit: never in the middle of a quiz.
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline copy:', error));
-  }
   document.title = layout.caption;
   const assets = new FeedbackAssets('assets');
   const sheets = new SheetPrinting();
@@ -47,6 +44,7 @@ async function start(): Promise<void> {
     document.fonts.load('16px SoratokoGothic'),
   ]);
   await page.open(core);
+  keepOffline();
   document.body.dataset.ready = 'true';
   // When the page began to take input, for the benchmarks.
   document.body.dataset.readyAt = performance.now().toFixed(1);

@@ -6,6 +6,11 @@
 // first visit. Each version of the site has a cache of its own; a new
 // version is fetched in the background and takes over only when no page of
 // the old one is open, at the next visit, so never in the middle of a quiz.
+//
+// The files are asked for again only to be checked: what the page has just
+// loaded is taken from the browser's own cache once the server confirms it
+// unchanged (a 304 with no body), so a first visit downloads the site once,
+// and a new version's files are never mixed with stale ones.
 /// <reference lib="webworker" />
 export {};
 declare const self: ServiceWorkerGlobalScope;
@@ -13,7 +18,7 @@ declare const self: ServiceWorkerGlobalScope;
 const CACHE = `soratoko-${SITE_VERSION}`;
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(SITE_FILES.map((file) => new Request(file, { cache: 'reload' })))));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(SITE_FILES.map((file) => new Request(file, { cache: 'no-cache' })))));
 });
 
 self.addEventListener('activate', (event) => {

@@ -4,13 +4,13 @@
 
 // The drill page in Debian's Chromium, driven by playwright-core:
 //   node chromium_drill.mjs SITE [CASE...]
-// Cases: keyboard, input-method, touch, double-taps, zoom, accessibility, install, offline, sound, print, missing-asset;
+// Cases: keyboard, input-method, touch, double-taps, zoom, accessibility, install, first-visit, new-version, offline, sound, print, missing-asset;
 // all when none is named. Every request of every case must stay on the
 // page's own origin. Sound needs PULSE_SERVER set to a private sound server
 // (the case is skipped without one); print needs pdftotext.
 import { strict as assert } from 'node:assert';
 import { execFileSync } from 'node:child_process';
-import { cpSync, createReadStream, mkdirSync, mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, createReadStream, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serveSite } from '../tools/serve_site.mjs';
@@ -395,6 +395,92 @@ const cases = {
     console.log(`  installable, ${manifest.icons.length} icons and iOS's touch icon, each drawn at its size`);
     assert.deepEqual(errors, []);
     await context.close();
+  },
+
+  // A first visit downloads each file of the site once: the offline copy
+  // takes what the page has loaded from the browser's cache, once the
+  // server confirms it unchanged.
+  async 'first-visit'(browser) {
+    const sent = new Map();
+    const server = await serveSite(site, 0, (path, { status, bytes }) => {
+      const seen = sent.get(path) ?? { bodies: 0, bytes: 0, checks: 0 };
+      if (status === 200) seen.bodies += 1;
+      if (status === 304) seen.checks += 1;
+      seen.bytes += bytes;
+      sent.set(path, seen);
+    });
+    try {
+      const { context, page, errors } = await openPage(browser, `http://127.0.0.1:${server.address().port}/`);
+      await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+      const kept = await page.evaluate(async () => (await (await caches.open((await caches.keys())[0])).keys()).length);
+      const twice = [...sent].filter(([, seen]) => seen.bodies > 1).map(([path]) => path);
+      assert.deepEqual(twice, [], 'no file is downloaded twice');
+      const bytes = [...sent.values()].reduce((sum, seen) => sum + seen.bytes, 0);
+      const checks = [...sent.values()].reduce((sum, seen) => sum + seen.checks, 0);
+      const files = execFileSync('find', [site, '-type', 'f']).toString().trim().split('\n');
+      // Every file but the worker itself, and the site's address.
+      assert.equal(kept, files.length, 'the whole site is kept offline');
+      console.log(`  ${kept} files kept offline; ${(bytes / 1000).toFixed(0)} kB downloaded, each file once; ${checks} only checked`);
+      assert.deepEqual(errors, []);
+      await context.close();
+    } finally {
+      server.closeAllConnections();
+      server.close();
+    }
+  },
+
+  // A new version put on the server in the middle of a quiz: the quiz goes
+  // on with the version it began with, and the next visit has the new one.
+  async 'new-version'(browser) {
+    const copy = mkdtempSync(join(tmpdir(), 'soratoko-site-'));
+    cpSync(site, copy, { recursive: true });
+    const server = await serveSite(copy);
+    const url = `http://127.0.0.1:${server.address().port}/`;
+    try {
+      const { context, page, errors } = await openPage(browser, url);
+      await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+      // From now on the offline copy serves the page.
+      await page.reload();
+      await page.waitForFunction(() => document.body.dataset.ready === 'true' && navigator.serviceWorker.controller !== null);
+      const driver = driverOf(page);
+      await page.keyboard.press('Enter');
+      await page.keyboard.type(answerOf(0, await driver.value('Edit1'), await driver.value('Edit5')));
+      await page.keyboard.press('Enter');
+      assert.equal(await driver.value('Edit3'), '2');
+
+      // The new version: another page and another worker.
+      const index = join(copy, 'index.html');
+      writeFileSync(index, readFileSync(index, 'utf8').replace('<body>', '<body data-version="new">'));
+      const worker = join(copy, 'sw.js');
+      writeFileSync(worker, readFileSync(worker, 'utf8').replace(/soratoko-[0-9a-f]{16}/, 'soratoko-0123456789abcdef'));
+      await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update();
+        await new Promise((resolve) => {
+          const installed = () => registration.waiting && resolve();
+          registration.addEventListener('updatefound', () => registration.installing.addEventListener('statechange', installed));
+          installed();
+        });
+      });
+      await page.keyboard.type(answerOf(0, await driver.value('Edit1'), await driver.value('Edit5')));
+      await page.keyboard.press('Enter');
+      assert.equal(await driver.value('Edit6'), 'せいかいです！！', 'the quiz goes on');
+      assert.equal(await driver.value('Edit3'), '3');
+      assert.equal(await page.evaluate(() => document.body.dataset.version), undefined, 'with the version it began with');
+      await page.close();
+
+      const next = await context.newPage();
+      await next.goto(url);
+      await next.waitForFunction(() => document.body.dataset.ready === 'true');
+      assert.equal(await next.evaluate(() => document.body.dataset.version), 'new', 'the next visit has the new version');
+      console.log('  a new version mid-quiz: the quiz goes on, and the next visit has it');
+      assert.deepEqual(errors, []);
+      await context.close();
+    } finally {
+      server.closeAllConnections();
+      server.close();
+      rmSync(copy, { recursive: true, force: true });
+    }
   },
 
   // Loaded once, then with the server gone: the quiz still plays.

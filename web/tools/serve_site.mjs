@@ -26,35 +26,48 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves the folder `site`; resolves with the server once it listens.
-// onRequest, when given, hears the path of every request.
+// Serves the folder `site`; resolves with the server once it listens. Each
+// file carries its validators (ETag, Last-Modified), as static servers do,
+// and a request that names the current ones gets 304 with no body.
+// onRequest, when given, hears each request's path, status and the bytes of
+// the body sent.
 export function serveSite(site, port = 0, onRequest = undefined) {
   const root = normalize(site);
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
-    onRequest?.(path);
     const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
     // Nothing outside the site's folder.
-    let size = -1;
+    let stat;
     if (file.startsWith(root + sep)) {
       try {
-        const stat = statSync(file);
-        if (stat.isFile()) size = stat.size;
+        stat = statSync(file);
       } catch {
-        size = -1;
+        stat = undefined;
       }
     }
-    if (size < 0) {
+    if (!stat?.isFile()) {
+      onRequest?.(path, { status: 404, bytes: 0 });
       response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' });
       response.end('not found\n');
       return;
     }
-    response.writeHead(200, {
-      'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-      'Content-Length': size,
+    const tag = `"${stat.size.toString(16)}-${Math.floor(stat.mtimeMs).toString(16)}"`;
+    const headers = {
+      ETag: tag,
+      'Last-Modified': stat.mtime.toUTCString(),
       'Cache-Control': 'no-cache',
       'X-Content-Type-Options': 'nosniff',
-    });
+    };
+    if (request.headers['if-none-match'] === tag) {
+      onRequest?.(path, { status: 304, bytes: 0 });
+      response.writeHead(304, headers);
+      response.end();
+      return;
+    }
+    const body = request.method === 'HEAD' ? 0 : stat.size;
+    onRequest?.(path, { status: 200, bytes: body });
+    response.writeHead(200, { ...headers, 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
+      'Content-Length': stat.size });
     if (request.method === 'HEAD') response.end();
     else createReadStream(file).pipe(response);
   });
