@@ -6,13 +6,14 @@
 // line:
 //   node chromium_maker.mjs SITE SORATOKO_SHEETS [CASE...]
 // Cases: class-set (by keyboard; the printed PDF equals the command line's,
-// page for page), bad-values, typed-fields, remembered, touch, offline, progress. Needs pdftotext.
+// page for page), bad-values, accessibility, typed-fields, remembered, touch, offline, progress. Needs pdftotext.
 import { strict as assert } from 'node:assert';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { newContext, openPage, runCases } from './chromium_session.mjs';
+import { axeViolations } from './page_audit.mjs';
 
 const [site, sheetsProgram, ...chosen] = process.argv.slice(2);
 
@@ -148,6 +149,40 @@ const cases = {
     console.log(`  ${rows.length} refused values, each with its field's message; no kind: its message`);
     assert.deepEqual(errors, [], 'no console error');
     await context.close();
+  },
+
+  // axe-core's rules of WCAG 2.2 AA as the page opens, with every field
+  // refused, and with a set made, on a Chromebook, an iPad and a phone.
+  async accessibility(browser, url) {
+    const sizes = [
+      ['a 1366x768 Chromebook', { viewport: { width: 1366, height: 768 } }],
+      ['a 1080x810 iPad', { viewport: { width: 1080, height: 810 }, hasTouch: true, isMobile: true }],
+      ['a 412x823 phone', { viewport: { width: 412, height: 823 }, hasTouch: true, isMobile: true, deviceScaleFactor: 1.75 }],
+    ];
+    for (const [device, options] of sizes) {
+      const { context, page, errors } = await makerPage(browser, url, options);
+      const broken = [];
+      const check = async (state) => { for (const violation of await axeViolations(page)) broken.push(`${state}: ${violation}`); };
+      await check('opened');
+      for (const [id, typed] of [['CountBox', '0'], ['SetsBox', 'x'], ['OnlySetsEdit', '9'], ['SeedEdit', '-1']]) {
+        await page.locator(`#${id}`).fill(typed);
+      }
+      await page.locator('#KindBox0').uncheck();
+      await page.locator('#PrintButton').evaluate((button) => button.click());
+      assert.equal(await made(page), 'refused');
+      await check('refused');
+      for (const [id, typed] of [['CountBox', '10'], ['SetsBox', '2'], ['OnlySetsEdit', ''], ['SeedEdit', '7']]) {
+        await page.locator(`#${id}`).fill(typed);
+      }
+      await page.locator('#KindBox0').check();
+      await page.locator('#PrintButton').evaluate((button) => button.click());
+      assert.equal(await made(page), '4');
+      await check('made');
+      assert.deepEqual(broken, [], `axe on ${device}`);
+      console.log(`  axe on ${device}: no violation`);
+      assert.deepEqual(errors, []);
+      await context.close();
+    }
   },
 
   // What a teacher types with the input method on, and blanks: full-width
