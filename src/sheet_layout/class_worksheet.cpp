@@ -4,6 +4,10 @@
 
 #include "sheet_layout/class_worksheet.h"
 
+#include "sheet_layout/maker_page.h"
+#include "sheet_layout/sheet_text_width.h"
+
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -64,13 +68,17 @@ void drawWorksheetPage(SheetCanvas &canvas, const PageGeometry &page, const std:
     if (where.pages > 1)
         canvas.textOut(right - 8 * at.unit / 2, at.titleY, std::to_string(where.page + 1) + " / " + std::to_string(where.pages));
 
-    // 組・番, 名前, the date, and the score box at the right.
+    // 組・番, 名前, the date, and the score box at the right. The boxes of
+    // 組・番 and of the date hold their labels on the narrowest paper too,
+    // where they take that room from 名前.
     const std::int32_t top = at.fieldsY;
     const std::int32_t bottom = at.fieldsY + at.fieldsH;
     const std::int32_t width = right - left;
-    const std::int32_t classRight = left + width * 22 / 100;
-    const std::int32_t nameRight = left + width * 64 / 100;
+    const std::int32_t em = sheetFontPixels(kSheetFontPoints, kMakerLayoutDpi);
+    const auto room = [em](const char *label) { return textPixels(label, em) + 2 * kInset; };
+    const std::int32_t classRight = std::max(left + width * 22 / 100, left + room(kClassLabel));
     const std::int32_t dateRight = left + width * 84 / 100;
+    const std::int32_t nameRight = std::min(left + width * 64 / 100, dateRight - room(kDateLabel));
     box(canvas, left, top, classRight, bottom);
     canvas.textOut(left + kInset, top + kInset, kClassLabel);
     box(canvas, classRight, top, nameRight, bottom);
