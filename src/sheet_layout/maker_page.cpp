@@ -84,8 +84,8 @@ PaperArea paperArea(Paper paper)
     // As Qt does it: the margins go to whole points first.
     const auto pixels = [](double points) { return static_cast<std::int32_t>(std::lround(points / 72 * kMakerLayoutDpi)); };
     const std::int32_t margin = pixels(std::round(kPaperMarginMillimetres / kMillimetresPerInch * 72));
-    return {pixels(widthPoints) - 2 * margin, pixels(heightPoints) - 2 * margin, widthPoints / 72 * kMillimetresPerInch,
-            heightPoints / 72 * kMillimetresPerInch, margin / kMakerLayoutDpi * kMillimetresPerInch};
+    return {pixels(widthPoints) - 2 * margin, pixels(heightPoints) - 2 * margin, margin, widthPoints / 72 * kMillimetresPerInch,
+            heightPoints / 72 * kMillimetresPerInch};
 }
 
 void drawMakerPage(SheetCanvas &canvas, const PageGeometry &page, const SheetOptions &options,

@@ -11,7 +11,8 @@
 // The sheet font is a gothic face of fixed widths (IPAGothic, or the MS
 // Gothic it stands in for): what the sheets print of ASCII and half-width
 // katakana is half an em wide, every other character a whole em. Boxes are
-// sized by this rule, so that the layout needs no face to measure.
+// sized and the SVG page's characters placed by this rule, so that neither
+// needs a face to measure.
 bool isHalfWidth(char32_t character);
 
 // The characters of a UTF-8 text; a broken sequence counts as one character.

@@ -48,14 +48,10 @@ export const enum MakerChoice { Whole = 0, Answers = 1, Paper = 2, Layout = 3 }
 export interface PaperSize {
   widthMm: number;
   heightMm: number;
-  marginMm: number;
-  areaWidthMm: number;
-  areaHeightMm: number;
 }
 
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
-const LAYOUT_DPI = 600;
 
 export class MakerCore {
   private constructor(private readonly core: MakerExports) {}
@@ -113,10 +109,7 @@ export class MakerCore {
   }
 
   paper(): PaperSize {
-    const measure = (n: number) => this.core.maker_paper(n);
-    const toMm = (pixels: number) => (pixels / LAYOUT_DPI) * 25.4;
-    return { widthMm: measure(0), heightMm: measure(1), marginMm: measure(2), areaWidthMm: toMm(measure(3)),
-      areaHeightMm: toMm(measure(4)) };
+    return { widthMm: this.core.maker_paper(0), heightMm: this.core.maker_paper(1) };
   }
 
   pageSvg(index: number, fontAscent: number): string {
