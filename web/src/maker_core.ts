@@ -56,10 +56,11 @@ const encoder = new TextEncoder();
 export class MakerCore {
   private constructor(private readonly core: MakerExports) {}
 
-  static async load(url: string): Promise<MakerCore> {
+  // The module from its URL, or its bytes.
+  static async load(module: string | BufferSource): Promise<MakerCore> {
     // The maker shows no quiz: the drill's page imports are never called.
     const unused = () => { throw new Error('the maker page has no quiz'); };
-    const exports = await instantiateCore(url, {
+    const exports = await instantiateCore(module, {
       showText: unused, setMessageColour: unused, focusTypedAnswer: unused, showPicture: unused, playSound: unused,
       addSheet: unused,
     });
