@@ -2,20 +2,30 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "test_main.h"
+
 #include "core/drill_state.h"
+#include "core/kinds.h"
 #include "core/quiz_session.h"
 #include "sheet_layout/class_worksheet.h"
 #include "sheet_layout/maker_page.h"
 #include "sheet_layout/page_geometry.h"
 #include "sheet_layout/print_run.h"
+#include "sheet_layout/sheet_plan.h"
 #include "sheet_layout/worksheet_layout.h"
+#include "sheet_render/painter_canvas.h"
 #include "sheet_render/sheet_document.h"
 
 #include <QBuffer>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPdfWriter>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +41,55 @@ public:
     void setTextPoints(double points) override { calls << QStringLiteral("points %1").arg(points); }
     QStringList calls;
 };
+
+// Records the boxes a page draws (each a closed path of four lines) and
+// each text with the room it takes in the sheet font at its size, measured
+// by Qt as the painter canvas sets that font.
+class MeasuringCanvas final : public SheetCanvas {
+public:
+    struct Text {
+        QString text;
+        QRectF room;
+    };
+
+    MeasuringCanvas() { setTextPoints(kSheetFontPoints); }
+    void moveTo(std::int32_t x, std::int32_t y) override { path_ = {QPointF(x, y)}; }
+    void lineTo(std::int32_t x, std::int32_t y) override
+    {
+        path_ << QPointF(x, y);
+        if (path_.size() == 5 && path_.first() == path_.last()) {
+            QRectF box;
+            for (const QPointF &corner : path_)
+                box = box.isNull() ? QRectF(corner, QSizeF()) : box.united(QRectF(corner, QSizeF()));
+            boxes << box;
+        }
+    }
+    void textOut(std::int32_t x, std::int32_t y, const std::string &text) override
+    {
+        const QFontMetricsF metrics(font_);
+        const QString shown = QString::fromStdString(text);
+        texts << Text{shown, QRectF(x, y, metrics.horizontalAdvance(shown), metrics.ascent() + metrics.descent())};
+    }
+    void setTextPoints(double points) override { font_ = sheetFont(points, kMakerLayoutDpi); }
+
+    const QFont &font() const { return font_; }
+
+    QList<QRectF> boxes;
+    QList<Text> texts;
+
+private:
+    QFont font_;
+    QList<QPointF> path_;
+};
+
+// How far a text stands out of a room, in millimetres on paper: the
+// largest of its four overhangs, 0 when inside.
+double overhangMillimetres(const QRectF &text, const QRectF &room)
+{
+    const double pixels = std::max({room.left() - text.left(), text.right() - room.right(), room.top() - text.top(),
+                                    text.bottom() - room.bottom(), 0.0});
+    return pixels / kMakerLayoutDpi * 25.4;
+}
 
 SheetBuffer numberedBuffer()
 {
@@ -92,6 +151,8 @@ private slots:
     void worksheetPagePlaces();
     void paperAreaIsThePdfWritersPage_data();
     void paperAreaIsThePdfWritersPage();
+    void everyTextInsideItsBox_data();
+    void everyTextInsideItsBox();
 };
 
 void WorksheetLayoutTest::printRunPairsForTheTotal_data()
@@ -351,5 +412,94 @@ void WorksheetLayoutTest::paperAreaIsThePdfWritersPage()
     QVERIFY(qAbs(area.heightMillimetres - millimetres.height()) < 0.5);
 }
 
-QTEST_APPLESS_MAIN(WorksheetLayoutTest)
+void WorksheetLayoutTest::everyTextInsideItsBox_data()
+{
+    QTest::addColumn<Paper>("paper");
+    QTest::addColumn<SheetLayout>("layout");
+    for (const auto &[paperName, paper] : {std::pair{"A4", Paper::A4}, {"B5", Paper::B5}, {"Letter", Paper::Letter}}) {
+        QTest::addRow("%s, drill", paperName) << paper << SheetLayout::Drill;
+        QTest::addRow("%s, worksheet", paperName) << paper << SheetLayout::Worksheet;
+    }
+}
+
+// Every text of every page, questions and answers, header fields, title,
+// page numbers and footers, with its real width in the sheet font: inside
+// the box drawn around it, or else inside the printable area and clear of
+// every box, and clear of every other text. Two jobs: every kind with its
+// decimals, and the longest options line (sixteen kinds named one by one,
+// every option away from its default, the hundredth of a hundred sets).
+void WorksheetLayoutTest::everyTextInsideItsBox()
+{
+    QFETCH(Paper, paper);
+    QFETCH(SheetLayout, layout);
+    SheetOptions everyKind;
+    everyKind.kinds.clear();
+    for (int kind = 0; kind < kKindCount; ++kind)
+        everyKind.kinds.push_back(kind);
+    everyKind.count = kMaxQuestionCount;
+    everyKind.seed = 4711;
+    SheetOptions longest = everyKind;
+    longest.kinds.erase(longest.kinds.begin() + 1);
+    longest.wholeOnly = true;
+    longest.sets = kMaxSetCount;
+    longest.onlySets = {kMaxSetCount - 1};
+    longest.seed = 4294967295U;
+    longest.answers = AnswerOrder::End;
+    for (SheetOptions *options : {&everyKind, &longest}) {
+        options->paper = paper;
+        options->layout = layout;
+    }
+
+    const PaperArea area = paperArea(paper);
+    const PageGeometry page = PageGeometry::ofPrintableArea(area.width, area.height);
+    const QRectF printable(0, 0, area.width, area.height);
+    // Each fault once, with the first page that has it.
+    QStringList faults;
+    QStringList seen;
+    QString where;
+    const auto fault = [&](const QString &what) {
+        if (!seen.contains(what)) {
+            seen << what;
+            faults << QStringLiteral("%1 (%2)").arg(what, where);
+        }
+    };
+    int texts = 0;
+    for (const SheetOptions &options : {everyKind, longest}) {
+        const std::vector<SheetEntry> questions = drawSet(options, options.onlySets.empty() ? 0 : options.onlySets.front());
+        for (const PlannedPage &planned : planPages(options)) {
+            MeasuringCanvas canvas;
+            QCOMPARE(QFontInfo(canvas.font()).family(), QStringLiteral("IPAGothic"));
+            drawMakerPage(canvas, page, options, planned, questions);
+            where = QStringLiteral("%1 page %2 of set %3")
+                                      .arg(planned.kind == SheetKind::Answer ? "answer" : "question")
+                                      .arg(planned.pair + 1)
+                                      .arg(planned.set + 1);
+            for (qsizetype index = 0; index < canvas.texts.size(); ++index) {
+                const MeasuringCanvas::Text &text = canvas.texts[index];
+                const auto box = std::find_if(canvas.boxes.cbegin(), canvas.boxes.cend(),
+                                              [&](const QRectF &b) { return b.contains(text.room.topLeft()); });
+                const bool boxed = box != canvas.boxes.cend();
+                const double outside = overhangMillimetres(text.room, boxed ? *box : printable);
+                if (outside > 0) {
+                    fault(QStringLiteral("\"%1\" stands %2 mm outside its %3")
+                              .arg(text.text)
+                              .arg(outside, 0, 'f', 1)
+                              .arg(boxed ? "box" : "printable area"));
+                }
+                if (!boxed && std::any_of(canvas.boxes.cbegin(), canvas.boxes.cend(),
+                                          [&](const QRectF &other) { return other.intersects(text.room); }))
+                    fault(QStringLiteral("\"%1\" runs into a box").arg(text.text));
+                for (qsizetype later = index + 1; later < canvas.texts.size(); ++later) {
+                    if (canvas.texts[later].room.intersects(text.room))
+                        fault(QStringLiteral("\"%1\" overlaps \"%2\"").arg(text.text, canvas.texts[later].text));
+                }
+                ++texts;
+            }
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    qInfo("%d texts", texts);
+}
+
+SORATOKO_TEST_MAIN(WorksheetLayoutTest)
 #include "test_worksheet_layout.moc"

@@ -4,16 +4,15 @@
 
 #include "sheet_layout/class_worksheet.h"
 
+#include "sheet_layout/maker_page.h"
+#include "sheet_layout/maker_texts.h"
+#include "sheet_layout/sheet_text_width.h"
+
+#include <algorithm>
 #include <string>
 
 namespace {
 
-constexpr const char *kTitle = "単位の換算";
-constexpr const char *kAnswerTitle = "単位の換算\u3000こたえ";
-constexpr const char *kClassLabel = "\u3000\u3000組\u3000\u3000番";
-constexpr const char *kNameLabel = "名前";
-constexpr const char *kDateLabel = "\u3000\u3000月\u3000\u3000日";
-constexpr const char *kScoreLabel = "点";
 // Texts sit this far inside their box.
 constexpr std::int32_t kInset = 20;
 
@@ -60,25 +59,30 @@ void drawWorksheetPage(SheetCanvas &canvas, const PageGeometry &page, const std:
     const std::int32_t left = page.M;
     const std::int32_t right = page.W - page.M;
 
-    canvas.textOut(left, at.titleY, where.kind == SheetKind::Answer ? kAnswerTitle : kTitle);
+    canvas.textOut(left, at.titleY,
+                   where.kind == SheetKind::Answer ? sheetTexts::kWorksheetAnswerTitle : sheetTexts::kWorksheetTitle);
     if (where.pages > 1)
         canvas.textOut(right - 8 * at.unit / 2, at.titleY, std::to_string(where.page + 1) + " / " + std::to_string(where.pages));
 
-    // 組・番, 名前, the date, and the score box at the right.
+    // 組・番, 名前, the date, and the score box at the right. The boxes of
+    // 組・番 and of the date hold their labels on the narrowest paper too,
+    // where they take that room from 名前.
     const std::int32_t top = at.fieldsY;
     const std::int32_t bottom = at.fieldsY + at.fieldsH;
     const std::int32_t width = right - left;
-    const std::int32_t classRight = left + width * 22 / 100;
-    const std::int32_t nameRight = left + width * 64 / 100;
+    const std::int32_t em = sheetFontPixels(kSheetFontPoints, kMakerLayoutDpi);
+    const auto room = [em](const char *label) { return textPixels(label, em) + 2 * kInset; };
+    const std::int32_t classRight = std::max(left + width * 22 / 100, left + room(sheetTexts::kClassField));
     const std::int32_t dateRight = left + width * 84 / 100;
+    const std::int32_t nameRight = std::min(left + width * 64 / 100, dateRight - room(sheetTexts::kDateField));
     box(canvas, left, top, classRight, bottom);
-    canvas.textOut(left + kInset, top + kInset, kClassLabel);
+    canvas.textOut(left + kInset, top + kInset, sheetTexts::kClassField);
     box(canvas, classRight, top, nameRight, bottom);
-    canvas.textOut(classRight + kInset, top + kInset, kNameLabel);
+    canvas.textOut(classRight + kInset, top + kInset, sheetTexts::kNameField);
     box(canvas, nameRight, top, dateRight, bottom);
-    canvas.textOut(nameRight + kInset, top + kInset, kDateLabel);
+    canvas.textOut(nameRight + kInset, top + kInset, sheetTexts::kDateField);
     box(canvas, dateRight + at.unit / 2, top, right, bottom);
-    canvas.textOut(right - at.unit - kInset, bottom - at.unit, kScoreLabel);
+    canvas.textOut(right - at.unit - kInset, bottom - at.unit, sheetTexts::kScoreField);
 
     for (std::size_t index = 0; index < entries.size() && index < static_cast<std::size_t>(kWorksheetQuestionsPerPage);
          ++index) {

@@ -5,6 +5,7 @@
 #include "sheet_layout/maker_page.h"
 
 #include "sheet_layout/class_worksheet.h"
+#include "sheet_layout/sheet_text_width.h"
 #include "sheet_layout/worksheet_layout.h"
 
 #include <algorithm>
@@ -15,12 +16,55 @@ namespace {
 constexpr double kFooterPoints = 10;
 // The footer stands in the reserve below the rows.
 constexpr std::int32_t kFooterDrop = 50;
-// The options under it, still inside the reserve, small enough for every
-// kind on one line of the narrowest paper.
+// The options under it, still inside the reserve. Options of many kinds
+// take a second line, which lifts the first and the footer into the room
+// that the last row leaves, a line's height on every paper and layout; when
+// two lines do not hold them, they are set smaller.
 constexpr double kOptionsPoints = 6;
+constexpr double kSmallestOptionsPoints = 4;
 constexpr std::int32_t kOptionsDrop = 140;
+constexpr std::size_t kMostOptionLines = 2;
 
 constexpr double kMillimetresPerInch = 25.4;
+
+// The options text broken before an option where a line would grow wider
+// than `width`; an option and its value stay together.
+std::vector<std::string> optionLines(const std::string &text, std::int32_t width, std::int32_t fontPixels)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    while (from < text.size()) {
+        std::size_t end = text.find(" --", from + 1);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string option = text.substr(from, end - from);
+        if (!lines.empty() && textPixels(lines.back() + ' ' + option, fontPixels) <= width)
+            lines.back() += ' ' + option;
+        else
+            lines.push_back(option);
+        from = end + 1;
+    }
+    return lines;
+}
+
+struct OptionLines {
+    double points = kOptionsPoints;
+    std::int32_t pitch = 0;
+    std::vector<std::string> lines;
+};
+
+OptionLines optionLinesOf(const std::string &text, std::int32_t width)
+{
+    OptionLines set;
+    for (;; set.points -= 0.5) {
+        const std::int32_t pixels = sheetFontPixels(set.points, kMakerLayoutDpi);
+        // A line and a tenth: the face's lines as Qt sets them are 1.08 em.
+        set.pitch = (pixels * 11 + 9) / 10;
+        set.lines = optionLines(text, width, pixels);
+        if (set.lines.size() <= kMostOptionLines || set.points <= kSmallestOptionsPoints)
+            return set;
+    }
+}
 
 } // namespace
 
@@ -40,8 +84,8 @@ PaperArea paperArea(Paper paper)
     // As Qt does it: the margins go to whole points first.
     const auto pixels = [](double points) { return static_cast<std::int32_t>(std::lround(points / 72 * kMakerLayoutDpi)); };
     const std::int32_t margin = pixels(std::round(kPaperMarginMillimetres / kMillimetresPerInch * 72));
-    return {pixels(widthPoints) - 2 * margin, pixels(heightPoints) - 2 * margin, widthPoints / 72 * kMillimetresPerInch,
-            heightPoints / 72 * kMillimetresPerInch, margin / kMakerLayoutDpi * kMillimetresPerInch};
+    return {pixels(widthPoints) - 2 * margin, pixels(heightPoints) - 2 * margin, margin, widthPoints / 72 * kMillimetresPerInch,
+            heightPoints / 72 * kMillimetresPerInch};
 }
 
 void drawMakerPage(SheetCanvas &canvas, const PageGeometry &page, const SheetOptions &options,
@@ -62,10 +106,19 @@ void drawMakerPage(SheetCanvas &canvas, const PageGeometry &page, const SheetOpt
         drawSheet(canvas, page, buffer, planned.kind, options.count, questionCounter);
     }
 
+    OptionLines again;
+    // From the margin to the printable area's edge, as wide as a line ran before it broke.
+    if (planned.kind == SheetKind::Answer)
+        again = optionLinesOf(optionsText(options), page.W - page.M);
+    const std::int32_t lift = again.lines.empty() ? 0 : static_cast<std::int32_t>(again.lines.size() - 1) * again.pitch;
     canvas.setTextPoints(kFooterPoints);
-    canvas.textOut(page.M, page.U + kFooterDrop, footerText(options, planned.set, planned.kind));
-    if (planned.kind == SheetKind::Answer) {
-        canvas.setTextPoints(kOptionsPoints);
-        canvas.textOut(page.M, page.U + kOptionsDrop, optionsText(options));
+    canvas.textOut(page.M, page.U + kFooterDrop - lift, footerText(options, planned.set, planned.kind));
+    if (again.lines.empty())
+        return;
+    canvas.setTextPoints(again.points);
+    std::int32_t y = page.U + kOptionsDrop - lift;
+    for (const std::string &line : again.lines) {
+        canvas.textOut(page.M, y, line);
+        y += again.pitch;
     }
 }

@@ -22,9 +22,9 @@ inline constexpr double kMakerLayoutDpi = 600;
 struct PaperArea {
     std::int32_t width;
     std::int32_t height;
+    std::int32_t margin; // where the area begins, from the paper's left and top edges
     double widthMillimetres; // the whole paper
     double heightMillimetres;
-    double marginMillimetres; // where the area begins, from the left and from the top
 };
 PaperArea paperArea(Paper paper);
 inline constexpr double kPaperMarginMillimetres = 5;

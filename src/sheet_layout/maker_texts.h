@@ -4,9 +4,9 @@
 
 #pragma once
 
-// The worksheet maker's texts in its window and on its web page, in one
-// place. UTF-8. The command line's texts are translated with Qt's tools
-// instead.
+// The worksheet maker's texts in its window, on its web page and on its
+// sheets, in one place. UTF-8. The command line's texts are translated with
+// Qt's tools instead.
 namespace sheetTexts {
 
 inline constexpr const char *kTitle = "ソラトコ 問題用紙";
@@ -31,5 +31,17 @@ inline constexpr const char *kPrintFailed = "印刷できませんでした。";
 inline constexpr const char *kPrintOrSave = "印刷の画面で「PDFに保存」もえらべます。";
 inline constexpr const char *kToTheDrill = "ドリルへ";
 inline constexpr const char *kToTheMaker = "問題用紙を作る（先生用）";
+
+// The worksheet layout's title line and fields (class_worksheet.h).
+inline constexpr const char *kWorksheetTitle = "単位の換算";
+inline constexpr const char *kWorksheetAnswerTitle = "単位の換算\u3000こたえ";
+inline constexpr const char *kClassField = "\u3000\u3000組\u3000\u3000番";
+inline constexpr const char *kNameField = "名前";
+inline constexpr const char *kDateField = "\u3000\u3000月\u3000\u3000日";
+inline constexpr const char *kScoreField = "点";
+// Every page's footer: "こたえ　セット 2/30　シード 4711" (sheet_plan.h).
+inline constexpr const char *kFooterAnswers = "こたえ\u3000";
+inline constexpr const char *kFooterSet = "セット ";
+inline constexpr const char *kFooterSeed = "\u3000シード ";
 
 } // namespace sheetTexts

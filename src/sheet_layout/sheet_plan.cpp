@@ -8,6 +8,7 @@
 #include "core/question_draw.h"
 #include "core/seeded_random.h"
 #include "sheet_layout/class_worksheet.h"
+#include "sheet_layout/maker_texts.h"
 #include "sheet_layout/option_names.h"
 #include "sheet_layout/sheet_questions.h"
 
@@ -103,8 +104,9 @@ std::vector<SheetEntry> drawSet(const SheetOptions &options, int set)
 
 std::string footerText(const SheetOptions &options, int set, SheetKind kind)
 {
-    return std::string(kind == SheetKind::Answer ? "こたえ\u3000" : "") + "セット " + std::to_string(set + 1) + "/" +
-           std::to_string(options.sets) + "\u3000シード " + std::to_string(options.seed);
+    return std::string(kind == SheetKind::Answer ? sheetTexts::kFooterAnswers : "") + sheetTexts::kFooterSet +
+           std::to_string(set + 1) + "/" + std::to_string(options.sets) + sheetTexts::kFooterSeed +
+           std::to_string(options.seed);
 }
 
 std::string optionsText(const SheetOptions &options)

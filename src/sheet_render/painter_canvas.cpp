@@ -4,6 +4,8 @@
 
 #include "sheet_render/painter_canvas.h"
 
+#include "sheet_layout/sheet_text_width.h"
+
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -12,7 +14,7 @@
 QFont sheetFont(double points, double dotsPerInch)
 {
     QFont font(QString::fromUtf8(kSheetFontName));
-    font.setPixelSize(static_cast<int>(points * dotsPerInch / 72 + 0.5));
+    font.setPixelSize(sheetFontPixels(points, dotsPerInch));
     return font;
 }
 

@@ -9,15 +9,20 @@
 #include <cstdint>
 #include <string>
 
-// A sheet drawn as one SVG page: its user units are the device pixels of the
-// printable area, which the page maps onto the paper. Lines are hairlines,
-// as on the printer; texts stand with their top-left corner where the sheet
-// puts them, in the sheet font at its pixel size.
+// A sheet drawn as one SVG page, the size of its paper: its user units are
+// the device pixels of the printable area, counted from that area's corner.
+// Lines are hairlines, as on the printer; texts stand with their top-left
+// corner where the sheet puts them, in the sheet font at its pixel size,
+// every blank kept.
 class SvgCanvas final : public SheetCanvas {
 public:
     struct Page {
         std::int32_t width = 0;  // printable area, device pixels
         std::int32_t height = 0;
+        std::int32_t left = 0; // where that area begins on the paper
+        std::int32_t top = 0;
+        std::int32_t paperWidth = 0; // the whole paper
+        std::int32_t paperHeight = 0;
         std::int32_t fontPixels = 0; // the sheet font's first size
         double dotsPerInch = 600;
         double fontAscent = 0; // the font's ascent as a share of its pixel size
@@ -31,7 +36,7 @@ public:
     void textOut(std::int32_t x, std::int32_t y, const std::string &text) override;
     void setTextPoints(double points) override;
 
-    // The whole page: an <svg> element.
+    // The whole page: an <svg> element with its size in CSS pixels.
     std::string svg() const;
 
 private:

@@ -139,18 +139,14 @@ SORATOKO_EXPORT("maker_plan") int maker_plan()
     return static_cast<int>(pages.size());
 }
 
-// The chosen paper: 0 its width and 1 its height in millimetres, 2 the
-// margin before the printable area, 3 and 4 that area's width and height in
-// the layout's pixels.
+// The chosen paper: 0 its width and 1 its height in millimetres. Its pages
+// bring their printable area with them.
 SORATOKO_EXPORT("maker_paper") double maker_paper(int measure)
 {
     const PaperArea area = paperArea(options.paper);
     switch (measure) {
     case 0: return area.widthMillimetres;
     case 1: return area.heightMillimetres;
-    case 2: return area.marginMillimetres;
-    case 3: return area.width;
-    case 4: return area.height;
     default: return 0;
     }
 }
@@ -167,7 +163,7 @@ SORATOKO_EXPORT("maker_draw_page") std::size_t maker_draw_page(int index, double
         drawnSet = planned.set;
     }
     const PaperArea area = paperArea(options.paper);
-    SvgCanvas canvas(SvgPrinter::sheetPage(area.width, area.height, fontAscent));
+    SvgCanvas canvas(SvgPrinter::sheetPage(area, fontAscent));
     drawMakerPage(canvas, PageGeometry::ofPrintableArea(area.width, area.height), options, planned, setQuestions);
     pageSvg = canvas.svg();
     return pageSvg.size();

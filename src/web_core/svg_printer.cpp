@@ -4,6 +4,7 @@
 
 #include "web_core/svg_printer.h"
 
+#include "sheet_layout/sheet_text_width.h"
 #include "web_core/page_imports.h"
 
 #include <cmath>
@@ -25,12 +26,16 @@ std::int32_t pixels(double millimetres)
 
 SvgPrinter::SvgPrinter(SvgCanvas::Page page) : page_(std::move(page)) {}
 
-SvgCanvas::Page SvgPrinter::sheetPage(std::int32_t width, std::int32_t height, double fontAscent)
+SvgCanvas::Page SvgPrinter::sheetPage(const PaperArea &area, double fontAscent)
 {
     SvgCanvas::Page page;
-    page.width = width;
-    page.height = height;
-    page.fontPixels = static_cast<std::int32_t>(kSheetFontPoints * kDotsPerInch / 72 + 0.5);
+    page.width = area.width;
+    page.height = area.height;
+    page.left = area.margin;
+    page.top = area.margin;
+    page.paperWidth = area.width + 2 * area.margin;
+    page.paperHeight = area.height + 2 * area.margin;
+    page.fontPixels = sheetFontPixels(kSheetFontPoints, kDotsPerInch);
     page.dotsPerInch = kDotsPerInch;
     page.fontAscent = fontAscent;
     page.fontFamily = "SoratokoSheet";
@@ -39,7 +44,7 @@ SvgCanvas::Page SvgPrinter::sheetPage(std::int32_t width, std::int32_t height, d
 
 SvgCanvas::Page SvgPrinter::a4Page(double fontAscent)
 {
-    return sheetPage(pixels(kA4WidthMm), pixels(kA4HeightMm), fontAscent);
+    return sheetPage({pixels(kA4WidthMm), pixels(kA4HeightMm), 0, kA4WidthMm, kA4HeightMm}, fontAscent);
 }
 
 Outcome SvgPrinter::setup()

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "sheet_layout/maker_page.h"
 #include "sheet_layout/print_run.h"
 #include "sheet_svg/svg_canvas.h"
 
@@ -19,9 +20,9 @@ public:
     Result<Area> printableArea() override;
     Outcome printSheet(const std::function<void(SheetCanvas &)> &draw) override;
 
-    // A printable area at 600 pixels an inch, in the page's sheet font
-    // (SoratokoSheet, whose ascent as a share of its size is given).
-    static SvgCanvas::Page sheetPage(std::int32_t width, std::int32_t height, double fontAscent);
+    // A paper's printable area at 600 pixels an inch, in the page's sheet
+    // font (SoratokoSheet, whose ascent as a share of its size is given).
+    static SvgCanvas::Page sheetPage(const PaperArea &area, double fontAscent);
     // The drill's sheets: A4, printable to its edges.
     static SvgCanvas::Page a4Page(double fontAscent);
 

@@ -147,8 +147,8 @@ QList<SheetPage> readSheetPages(const QString &pdf)
                 page.hasNameBox = true;
             else if (row.startsWith(QStringLiteral("セット ")) || row.startsWith(QStringLiteral("こたえ ")))
                 page.footer = row;
-            else if (row.startsWith(QStringLiteral("--kind ")))
-                page.options = row;
+            else if (row.startsWith(QStringLiteral("--")))
+                page.options += (page.options.isEmpty() ? QString() : QStringLiteral(" ")) + row; // on a line or two
             else
                 page.rows << row;
         }
@@ -182,7 +182,7 @@ QList<PlacedPage> readPlacedPages(const QString &pdf)
             std::sort(words.begin(), words.end(), [](const Word &a, const Word &b) { return a.xMin < b.xMin; });
             // The name box, the footer and the answer key's options are no rows.
             if (words.first().text == QStringLiteral("なまえ") || words.first().text == QStringLiteral("セット") ||
-                words.first().text == QStringLiteral("こたえ") || words.first().text == QStringLiteral("--kind"))
+                words.first().text == QStringLiteral("こたえ") || words.first().text.startsWith(QStringLiteral("--")))
                 continue;
             PlacedRow row;
             QStringList texts;

@@ -50,7 +50,7 @@ struct SheetPage {
     bool hasNameBox = false;
     QStringList rows;
     QString footer;
-    QString options; // the answer page's line of options, "--kind …"
+    QString options; // the answer page's options, "--kind …", its lines joined
 };
 QList<SheetPage> readSheetPages(const QString &pdf);
 

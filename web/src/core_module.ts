@@ -52,9 +52,10 @@ interface CoreExports {
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
 
-// The module instantiated with the page's imports and initialised; both
-// pages share it, each through the exports it uses.
-export async function instantiateCore(url: string, page: PageImports): Promise<WebAssembly.Exports> {
+// The module, from its URL or its bytes (the site's build, in node),
+// instantiated with the page's imports and initialised; both pages share it,
+// each through the exports it uses.
+export async function instantiateCore(module: string | BufferSource, page: PageImports): Promise<WebAssembly.Exports> {
   let memory: WebAssembly.Memory | undefined;
   const text = (at: number, length: number) => decoder.decode(new Uint8Array(memory!.buffer, at, length));
   const imports = {
@@ -91,11 +92,11 @@ export async function instantiateCore(url: string, page: PageImports): Promise<W
       fd_close: () => 0,
     },
   };
-  const response = fetch(url);
-  const { instance } = await WebAssembly.instantiateStreaming(response, imports).catch(async () =>
+  const fetched = async (url: string) => WebAssembly.instantiateStreaming(fetch(url), imports).catch(async () =>
     // A server that sends the module with another type.
     WebAssembly.instantiate(await (await fetch(url)).arrayBuffer(), imports),
   );
+  const { instance } = typeof module === 'string' ? await fetched(module) : await WebAssembly.instantiate(module, imports);
   memory = instance.exports.memory as WebAssembly.Memory;
   (instance.exports._initialize as () => void)();
   return instance.exports;

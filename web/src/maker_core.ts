@@ -42,22 +42,19 @@ export const enum MakerChoice { Whole = 0, Answers = 1, Paper = 2, Layout = 3 }
 export interface PaperSize {
   widthMm: number;
   heightMm: number;
-  marginMm: number;
-  areaWidthMm: number;
-  areaHeightMm: number;
 }
 
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
-const LAYOUT_DPI = 600;
 
 export class MakerCore {
   private constructor(private readonly core: MakerExports) {}
 
-  static async load(url: string): Promise<MakerCore> {
+  // The module from its URL, or its bytes.
+  static async load(module: string | BufferSource): Promise<MakerCore> {
     // The maker shows no quiz: the drill's page imports are never called.
     const unused = () => { throw new Error('the maker page has no quiz'); };
-    const exports = await instantiateCore(url, {
+    const exports = await instantiateCore(module, {
       showText: unused, setMessageColour: unused, focusTypedAnswer: unused, showPicture: unused, playSound: unused,
       addSheet: unused,
     });
@@ -108,10 +105,7 @@ export class MakerCore {
   }
 
   paper(): PaperSize {
-    const measure = (n: number) => this.core.maker_paper(n);
-    const toMm = (pixels: number) => (pixels / LAYOUT_DPI) * 25.4;
-    return { widthMm: measure(0), heightMm: measure(1), marginMm: measure(2), areaWidthMm: toMm(measure(3)),
-      areaHeightMm: toMm(measure(4)) };
+    return { widthMm: this.core.maker_paper(0), heightMm: this.core.maker_paper(1) };
   }
 
   pageSvg(index: number, fontAscent: number): string {

@@ -10,7 +10,6 @@ import type { PaperSize } from './maker_core';
 
 export class SheetPrinting {
   readonly area: HTMLElement;
-  private paper: PaperSize | undefined;
   private pageRule: CSSRule | undefined;
 
   constructor() {
@@ -25,7 +24,6 @@ export class SheetPrinting {
 
   // The paper for the pages that follow, and for the print dialog.
   usePaper(paper: PaperSize): void {
-    this.paper = paper;
     const sheet = [...document.styleSheets].find((s) => s.href?.endsWith('/shared.css'));
     if (!sheet) return;
     if (this.pageRule) {
@@ -41,14 +39,6 @@ export class SheetPrinting {
     page.className = 'sheet';
     // The core's own markup: its texts are escaped there.
     page.innerHTML = svg;
-    if (this.paper) {
-      page.style.width = `${this.paper.widthMm}mm`;
-      page.style.height = `${this.paper.heightMm}mm`;
-      const drawing = page.firstElementChild as SVGElement;
-      drawing.style.width = `${this.paper.areaWidthMm}mm`;
-      drawing.style.height = `${this.paper.areaHeightMm}mm`;
-      drawing.style.margin = `${this.paper.marginMm}mm 0 0 ${this.paper.marginMm}mm`;
-    }
     this.area.appendChild(page);
   }
 

@@ -6,7 +6,10 @@
 // line:
 //   node chromium_maker.mjs SITE SORATOKO_SHEETS [CASE...]
 // Cases: class-set (by keyboard; the printed PDF equals the command line's,
-// page for page), bad-values, accessibility, typed-fields, remembered, touch, offline, progress. Needs pdftotext.
+// page for page), placed (every word of a class set of every kind where the
+// command line's PDF has it, in both layouts on each paper), bad-values,
+// accessibility, typed-fields, remembered, touch, offline, progress. Needs
+// pdftotext.
 import { strict as assert } from 'node:assert';
 import { execFileSync, spawnSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
@@ -14,6 +17,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { newContext, openPage, runCases } from './chromium_session.mjs';
 import { axeViolations } from './page_audit.mjs';
+import { assertSamePlaces, kindsAnswered } from './pdf_words.mjs';
 
 const [site, sheetsProgram, ...chosen] = process.argv.slice(2);
 
@@ -109,6 +113,45 @@ const cases = {
       const pages = samePages(pdf, ['--grade', '3', '--count', '20', '--sets', '30', '--seed', '4711', '--paper', 'B5',
         '--answers', 'end'], folder);
       console.log(`  120 B5 pages equal the command line's, e.g. "${pages[60][0]}" … "${pages[60].at(-1)}"`);
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+    assert.deepEqual(errors, [], 'no console error');
+    await context.close();
+  },
+
+  // A class set of every kind in both layouts on each paper, printed to a
+  // PDF: every word of every page (rows, header fields, title, page numbers,
+  // footers, options) stands where the command line's PDF puts it, to
+  // 0.05 pt: Chromium keeps places to its layout unit, 1/64 CSS pixel
+  // (0.012 pt), and sets the face at a size of whole 64ths of a pixel, 0.07 %
+  // small, which the edge of a word's box shows by 0.01 pt.
+  async placed(browser, url) {
+    const { context, page, errors } = await makerPage(browser, url);
+    const folder = mkdtempSync(join(tmpdir(), 'soratoko-placed-'));
+    try {
+      await page.getByRole('checkbox', { name: '全部の種類', exact: true }).check();
+      await page.locator('#CountBox').fill('100');
+      await page.locator('#SetsBox').fill('2');
+      await page.locator('#SeedEdit').fill('4711');
+      await page.locator('#AnswersBox').selectOption({ index: 1 });
+      for (const [paperIndex, paper] of ['A4', 'B5', 'Letter'].entries()) {
+        for (const [layoutIndex, layout] of ['drill', 'worksheet'].entries()) {
+          await page.locator('#PaperBox').selectOption({ index: paperIndex });
+          await page.locator('#LayoutBox').selectOption({ index: layoutIndex });
+          await page.locator('#PrintButton').click();
+          const pages = Number(await made(page));
+          const pdf = join(folder, `${paper}-${layout}.pdf`);
+          writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
+          const expectedPdf = join(folder, `${paper}-${layout}-command-line.pdf`);
+          const run = commandLine(['--kind', 'all', '--count', '100', '--sets', '2', '--seed', '4711', '--answers', 'end',
+            '--paper', paper, '--layout', layout, '--output', expectedPdf]);
+          assert.equal(run.status, 0, run.err);
+          assert.equal(kindsAnswered(expectedPdf).size, await page.locator('[id^=KindBox]').count(), 'every kind is asked');
+          const { words, largest } = assertSamePlaces(pdf, expectedPdf, 0.05, `${paper}, ${layout}`);
+          console.log(`  ${paper}, ${layout}: ${pages} pages, ${words} words where the command line puts them (at most ${largest.toFixed(3)} pt away)`);
+        }
+      }
     } finally {
       rmSync(folder, { recursive: true, force: true });
     }

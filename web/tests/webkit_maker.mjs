@@ -4,12 +4,40 @@
 
 // The worksheet maker page in WebKit, the engine of iPad's Safari (Debian's
 // WebKitWebDriver with the MiniBrowser, on the display in DISPLAY):
-//   node webkit_maker.mjs SITE
+//   node webkit_maker.mjs SITE SORATOKO_SHEETS
 // A set of the year-2 kinds made by keyboard: every page carries its footer,
 // and each answer page answers the very questions of its question page.
+// Then a class set of every kind in both layouts on each paper, printed by
+// WebKit itself (webkit_print.py): every word of every page stands where the
+// maker's command line puts it. Needs pdftotext.
 import { strict as assert } from 'node:assert';
+import { execFile, execFileSync, spawnSync } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { serveSite } from '../tools/serve_site.mjs';
+import { assertSamePlaces, kindsAnswered } from './pdf_words.mjs';
 import { startWebKit } from './webkit_session.mjs';
+
+const PRINT = fileURLToPath(new URL('webkit_print.py', import.meta.url));
+
+// What a teacher chooses on the page for the class set: every kind, two sets
+// of 100, seed 4711, the answers at the end, then the paper and the layout.
+const chooseClassSet = (paperIndex, layoutIndex) => `
+  const all = document.getElementById('AllKindsBox');
+  if (!all.checked) all.click();
+  for (const [id, value] of [['CountBox', '100'], ['SetsBox', '2'], ['SeedEdit', '4711']]) {
+    const field = document.getElementById(id);
+    field.value = value;
+    field.dispatchEvent(new Event('input', { bubbles: true }));
+  }
+  for (const [id, index] of [['AnswersBox', 1], ['PaperBox', ${paperIndex}], ['LayoutBox', ${layoutIndex}]]) {
+    const box = document.getElementById(id);
+    box.selectedIndex = index;
+    box.dispatchEvent(new Event('change', { bubbles: true }));
+  }
+  document.getElementById('PrintButton').click();`;
 
 // Each sheet's lines: its texts grouped by their baseline, left to right.
 const SHEET_LINES = `
@@ -18,13 +46,14 @@ const SHEET_LINES = `
     for (const text of sheet.querySelectorAll('text')) {
       const y = Number(text.getAttribute('y'));
       if (!lines.has(y)) lines.set(y, []);
-      lines.get(y).push([Number(text.getAttribute('x')), text.textContent]);
+      // A text's first character stands at the first of its places.
+      lines.get(y).push([parseFloat(text.getAttribute('x')), text.textContent]);
     }
     return [...lines.keys()].sort((a, b) => a - b).map((y) =>
       lines.get(y).sort((a, b) => a[0] - b[0]).map(([, t]) => t.trim()).join(' ').replace(/[ \\t]+/g, ' '));
   });`;
 
-const [site] = process.argv.slice(2);
+const [site, sheetsProgram] = process.argv.slice(2);
 const server = await serveSite(site);
 let failed = false;
 let webkit;
@@ -76,6 +105,38 @@ try {
     }
   }
   console.log(`  8 pages with their footers; ${rows} answers, each to its question, e.g. "${sheets[1].find((l) => l.includes(' = '))}"`);
+  const kindCount = await run('return document.querySelectorAll("[id^=KindBox]").length;');
+  await webkit.close();
+  webkit = undefined;
+
+  // WebKit's printing lays the document out on whole CSS pixels and scales
+  // that onto the paper: A4's 793⅓ pixels are printed as 793, 0.04 % large,
+  // up to 0.35 pt at the foot of the page (B5 and Letter are whole pixels).
+  // The characters themselves stand where the page puts them.
+  const folder = mkdtempSync(join(tmpdir(), 'soratoko-webkit-placed-'));
+  try {
+    for (const [paperIndex, paper] of ['A4', 'B5', 'Letter'].entries()) {
+      for (const [layoutIndex, layout] of ['drill', 'worksheet'].entries()) {
+        const expectedPdf = join(folder, `${paper}-${layout}-command-line.pdf`);
+        const made = spawnSync(sheetsProgram, ['--kind', 'all', '--count', '100', '--sets', '2', '--seed', '4711',
+          '--answers', 'end', '--paper', paper, '--layout', layout, '--output', expectedPdf],
+        { env: { ...process.env, LANG: 'ja_JP.UTF-8', LC_ALL: 'ja_JP.UTF-8', QT_QPA_PLATFORM: 'offscreen' } });
+        assert.equal(made.status, 0, made.stderr.toString());
+        assert.equal(kindsAnswered(expectedPdf).size, kindCount, 'every kind is asked');
+        const [, width, height] = execFileSync('pdfinfo', [expectedPdf]).toString().match(/Page size:\s+([\d.]+) x ([\d.]+) pts/);
+        const pdf = join(folder, `${paper}-${layout}.pdf`);
+        // Not spawnSync: this process serves the site meanwhile.
+        const printed = await new Promise((resolve) => execFile('/usr/bin/python3', [PRINT,
+          `http://127.0.0.1:${server.address().port}/maker.html`, pdf, width, height, chooseClassSet(paperIndex, layoutIndex)],
+        { timeout: 180000 }, (error, _out, err) => resolve(error ? `${error.message} ${err}` : '')));
+        assert.equal(printed, '', `WebKit printed the ${paper} ${layout} pages`);
+        const { words, largest } = assertSamePlaces(pdf, expectedPdf, 0.5, `${paper}, ${layout}`);
+        console.log(`  ${paper}, ${layout}: WebKit's PDF has ${words} words where the command line puts them (at most ${largest.toFixed(3)} pt away)`);
+      }
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
   console.log('PASS');
 } catch (error) {
   failed = true;

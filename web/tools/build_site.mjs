@@ -8,7 +8,8 @@
 // the maker page's labels from the maker's window (sheets_window.ui) and
 // their texts and messages from the program's and the maker's texts, so
 // none is written a second time;
-// the font is IPAGothic cut down to every character the page can show; the
+// the font is IPAGothic cut down to every character the page can show, and
+// the build fails when a page or a sheet can draw one that it lacks; the
 // service worker precaches every file of the site under a version that is
 // the hash of them all.
 import { build } from 'esbuild';
@@ -16,6 +17,7 @@ import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { copyFileSync, mkdirSync, readFileSync, readdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join, relative } from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { readForm } from './read_form.mjs';
 import { readMakerForm } from './read_maker_form.mjs';
@@ -62,9 +64,10 @@ writeFileSync(join(work, 'font.json'), JSON.stringify(fontMetrics));
 writeFileSync(join(work, 'maker_form.json'), JSON.stringify(makerForm));
 
 // Every character the page can show: the form's and the program's texts,
-// the kinds with their units (all of them string literals of the kinds
-// table), whatever a child can type on a keyboard, half- or full-width, and
-// the number texts' digits, signs and point.
+// the maker's with its sheets' (maker_texts.h), the kinds with their units
+// (all of them string literals of the kinds table), whatever a child can
+// type on a keyboard, half- or full-width, and the number texts' digits,
+// signs and point.
 const shown = new Set();
 const addText = (text) => { for (const c of text) shown.add(c); };
 for (let code = 0x20; code <= 0x7e; ++code) shown.add(String.fromCodePoint(code));
@@ -81,6 +84,45 @@ writeFileSync(join(work, 'characters.txt'), characters);
 mkdirSync(join(site, 'fonts'), { recursive: true });
 execFileSync(PYTHON, ['-m', 'fontTools.subset', FONT, `--text-file=${join(work, 'characters.txt')}`,
   '--flavor=woff2', '--layout-features=*', `--output-file=${join(site, 'fonts/ipag-subset.woff2')}`]);
+
+// The subset holds every character gathered above, and every one that the
+// built core draws on sample pages of the maker (which its drill sheets are
+// among) or names a kind with, each as wide as the sheets place it: else the
+// browser would print it in a face of the device's, or over its neighbour.
+const subset = JSON.parse(execFileSync(PYTHON, ['-c', `
+import json, sys
+from fontTools.ttLib import TTFont
+font = TTFont(sys.argv[1])
+advances = font["hmtx"].metrics
+print(json.dumps({chr(code): advances[glyph][0] / font["head"].unitsPerEm for code, glyph in font.getBestCmap().items()}))
+`, join(site, 'fonts/ipag-subset.woff2')]).toString());
+await build({ bundle: true, platform: 'node', format: 'esm', logLevel: 'warning', entryPoints: [join(web, 'src/sheet_samples.ts')],
+  outfile: join(work, 'sheet_samples.mjs') });
+const { drawnTexts } = await import(pathToFileURL(join(work, 'sheet_samples.mjs')).href);
+const drawn = await drawnTexts(readFileSync(options.wasm), fontMetrics.ascent);
+const lacking = new Map(); // a character the subset lacks, and what draws it
+const misplaced = new Map();
+const look = (character, where) => {
+  if (!(character in subset) && !lacking.has(character)) lacking.set(character, where);
+};
+for (const character of characters) look(character, 'which the pages\' texts have');
+for (const label of drawn.labels) for (const character of label) look(character, `which the pages show in "${label}"`);
+for (const { text, pixels, places } of drawn.sheets) {
+  [...text].forEach((character, index) => {
+    look(character, `which a sheet draws in "${text}"`);
+    const placed = (places[index + 1] - places[index]) / pixels;
+    if (index + 1 < places.length && character in subset && Math.abs(placed - subset[character]) > 1e-6 && !misplaced.has(character))
+      misplaced.set(character, `the sheets place it ${placed} em wide in "${text}", the font's is ${subset[character]} em`);
+  });
+}
+const named = (character) => `${character} (U+${character.codePointAt(0).toString(16).toUpperCase().padStart(4, '0')})`;
+if (lacking.size > 0 || misplaced.size > 0) {
+  for (const [character, where] of lacking) {
+    console.error(`build_site.mjs: the font subset lacks ${named(character)}, ${where}`);
+  }
+  for (const [character, why] of misplaced) console.error(`build_site.mjs: ${named(character)}: ${why}`);
+  process.exit(1);
+}
 
 // The page's script and the service worker.
 const generated = {

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What the maker's pages can draw, from the core itself, for the site's
+// build, which holds the page's font to it (build_site.mjs): the texts of
+// sample pages of every kind on its own and of all kinds together, in both
+// layouts, on every paper, with every order of the answer sheets, in
+// decimals and in whole numbers; and the kinds' labels, which the pages show.
+import { MakerChoice, MakerCore, MakerField } from './maker_core';
+
+// A text of a sheet, with its font size and the place of each of its
+// characters in the page's units.
+export interface SheetText {
+  text: string;
+  pixels: number;
+  places: number[];
+}
+
+const ENTITIES: Record<string, string> = { '&amp;': '&', '&lt;': '<', '&gt;': '>', '&quot;': '"' };
+
+function sheetTexts(svg: string): SheetText[] {
+  const size = Number(svg.match(/<g [^>]*font-size="(\d+)"/)?.[1]);
+  return [...svg.matchAll(/<text x="([^"]*)" y="[^"]*"(?: font-size="(\d+)")?[^>]*>([^<]*)<\/text>/g)].map(
+    ([, places, pixels, text]) => ({
+      text: text.replace(/&\w+;/g, (entity) => ENTITIES[entity] ?? entity),
+      pixels: pixels ? Number(pixels) : size,
+      places: places.split(' ').map(Number),
+    }));
+}
+
+export async function drawnTexts(module: BufferSource, fontAscent: number): Promise<{ sheets: SheetText[]; labels: string[] }> {
+  const core = await MakerCore.load(module);
+  const kinds = core.kinds();
+  const sheets: SheetText[] = [];
+  for (const chosen of [...kinds.map((kind) => [kind.index]), kinds.map((kind) => kind.index)]) {
+    for (const layout of [0, 1]) {
+      for (const paper of [0, 1, 2]) {
+        for (const answers of [0, 1, 2]) {
+          for (const whole of [0, 1]) {
+            core.begin();
+            for (const kind of chosen) core.chooseKind(kind);
+            core.choose(MakerChoice.Whole, whole);
+            core.choose(MakerChoice.Answers, answers);
+            core.choose(MakerChoice.Paper, paper);
+            core.choose(MakerChoice.Layout, layout);
+            for (const [field, typed] of [[MakerField.Count, '30'], [MakerField.Sets, '2'], [MakerField.Seed, '4711']] as const) {
+              const refusal = core.readField(field, typed);
+              if (refusal) throw new Error(`the core refuses ${typed}: ${refusal}`);
+            }
+            const pages = core.plan();
+            if (typeof pages === 'string') throw new Error(pages);
+            for (let page = 0; page < pages; ++page) sheets.push(...sheetTexts(core.pageSvg(page, fontAscent)));
+          }
+        }
+      }
+    }
+  }
+  return { sheets, labels: kinds.map((kind) => kind.label) };
+}
