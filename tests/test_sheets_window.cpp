@@ -101,6 +101,7 @@ private slots:
     void printFromTheCommandLine();
     void allKindsAndTheLastChoices();
     void onlySomeSets();
+    void choicesKeptUnderTheOrganisation();
 
 private:
     // Saves through the file dialog under `target`; `next` handles the modal
@@ -661,6 +662,20 @@ void SheetsWindowTest::onlySomeSets()
     QCOMPARE(pages.size(), 4);
     QCOMPARE(pages[0].footer, QString("セット 2/5 シード 40"));
     QCOMPARE(pages[3].footer, QString("こたえ セット 4/5 シード 40"));
+}
+
+// The window keeps the teacher's choices in the settings of the programs'
+// organisation, as a desktop keeps each vendor's.
+void SheetsWindowTest::choicesKeptUnderTheOrganisation()
+{
+    window_->close();
+    const QString configFolder = qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")
+                                     ? QDir::homePath() + "/.config"
+                                     : qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString file = configFolder + "/Soratoko/soratoko-sheets.conf";
+    QCOMPARE(QSettings().fileName(), file);
+    const QSettings kept(file, QSettings::IniFormat);
+    QCOMPARE(kept.value("kinds").toStringList(), QStringList{"mm-cm"});
 }
 
 int main(int argc, char *argv[])
