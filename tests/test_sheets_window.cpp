@@ -94,7 +94,8 @@ private slots:
     void yearsKindsInTheSavedPdf();
     void saveThroughTheDialog();
     void noKindNoSheets();
-    void seedOutOfRange();
+    void refusedSeeds_data();
+    void refusedSeeds();
     void printAllSheetsAsOneJob();
     void drawnSeedServesSaveAndPrint();
     void failedSaveLeavesItsMessageFree();
@@ -406,24 +407,48 @@ void SheetsWindowTest::noKindNoSheets()
     QCOMPARE(window_->findChild<QLabel *>("StatusLabel")->text(), QString());
 }
 
-void SheetsWindowTest::seedOutOfRange()
+void SheetsWindowTest::refusedSeeds_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("-1, saved") << "-1" << "SaveButton";
+    QTest::newRow("-1, printed") << "-1" << "PrintButton";
+    QTest::newRow("beyond the highest") << "4294967296" << "SaveButton";
+    QTest::newRow("with a letter") << "12x" << "PrintButton";
+}
+
+// Typed into the seed field, a seed the maker cannot use stays as typed and
+// is refused in the window's box, with the focus back in the field; no
+// dialog opens and nothing is made.
+void SheetsWindowTest::refusedSeeds()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
     auto *seed = window_->findChild<QLineEdit *>("SeedEdit");
-    seed->setFocus();
-    QTest::keyClicks(seed, "4294967296x");
-    QCOMPARE(seed->text(), QString("4294967296")); // the box takes digits only
+    QTest::keyClick(window_.get(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), seed);
+    QTest::keyClicks(seed, typed);
+    QCOMPARE(seed->text(), typed);
+    for (const QString &next : kTabOrder.mid(kTabOrder.indexOf("SeedEdit") + 1)) {
+        tabTo(next);
+        if (next == button)
+            break;
+    }
     QString warning;
-    bool fileDialogOpened = false;
+    bool otherDialog = false;
     whenModalOpens([&](QWidget *modal) {
-        fileDialogOpened = qobject_cast<QFileDialog *>(modal) != nullptr;
         if (auto *box = qobject_cast<QMessageBox *>(modal))
             warning = box->text();
+        else
+            otherDialog = true;
         QTest::keyClick(modal, Qt::Key_Escape);
     });
-    window_->findChild<QPushButton *>("SaveButton")->click();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(warning, QString("シードは 0〜4294967295 の整数にしてください。"));
-    QVERIFY(!fileDialogOpened);
+    QVERIFY(!otherDialog);
     QCOMPARE(window_->focusWidget(), seed);
+    QCOMPARE(seed->text(), typed);
+    QCOMPARE(window_->findChild<QLabel *>("StatusLabel")->text(), QString());
     QVERIFY(QDir(folder_->path()).isEmpty());
 }
 
