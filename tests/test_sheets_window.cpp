@@ -93,6 +93,8 @@ private slots:
     void yearBoxesTickTheirKinds();
     void yearsKindsInTheSavedPdf();
     void saveThroughTheDialog();
+    void accessKeysOpenTheirDialogs_data();
+    void accessKeysOpenTheirDialogs();
     void noKindNoSheets();
     void refusedSeeds_data();
     void refusedSeeds();
@@ -180,8 +182,11 @@ void SheetsWindowTest::tabOrderAndAccessibleNames()
     // The years head their columns.
     QVERIFY(box("GradeBox3")->font().bold());
     QVERIFY(!box("KindBox3")->font().bold());
-    QCOMPARE(window_->findChild<QPushButton *>("SaveButton")->text(), QString("PDFに保存…"));
-    QCOMPARE(window_->findChild<QPushButton *>("PrintButton")->text(), QString("印刷…"));
+    QCOMPARE(window_->findChild<QPushButton *>("SaveButton")->text(), QString("PDFに保存(&V)…"));
+    QCOMPARE(window_->findChild<QPushButton *>("PrintButton")->text(), QString("印刷(&R)…"));
+    // A screen reader reads the buttons' words, without the access key.
+    QCOMPARE(accessibleName(window_->findChild<QWidget *>("SaveButton")), QString("PDFに保存"));
+    QCOMPARE(accessibleName(window_->findChild<QWidget *>("PrintButton")), QString("印刷"));
     QCOMPARE(window_->windowTitle(), QString("ソラトコ 問題用紙"));
     // The drill window's face.
     QCOMPARE(QFontInfo(window_->findChild<QWidget *>("KindBox0")->font()).family(), QString("IPAGothic"));
@@ -390,6 +395,47 @@ void SheetsWindowTest::saveThroughTheDialog()
     QVERIFY(command.waitForFinished(120000));
     QCOMPARE(command.exitCode(), 0);
     QCOMPARE(pdfText(target), pdfText(fromCommand));
+}
+
+void SheetsWindowTest::accessKeysOpenTheirDialogs_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("PDFに保存(&V)…") << "SaveButton" << int(Qt::Key_V) << "QFileDialog";
+    QTest::newRow("印刷(&R)…") << "PrintButton" << int(Qt::Key_R) << "QPrintDialog";
+}
+
+// Alt and a button's access key press it, as a click does: no other
+// control of the window has the same key.
+void SheetsWindowTest::accessKeysOpenTheirDialogs()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, dialog);
+    QMultiMap<QKeySequence, QString> keys;
+    for (QWidget *control : window_->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *pressable = qobject_cast<QAbstractButton *>(control))
+            text = pressable->text();
+        else if (auto *label = qobject_cast<QLabel *>(control); label && label->buddy())
+            text = label->text();
+        if (const QKeySequence mnemonic = QKeySequence::mnemonic(text); !mnemonic.isEmpty())
+            keys.insert(mnemonic, control->objectName());
+    }
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+    QCOMPARE(keys.values(pressed), QStringList{button});
+    QCOMPARE(keys.uniqueKeys().size(), keys.size());
+
+    window_->findChild<QLineEdit *>("SeedEdit")->setText("5");
+    QString opened;
+    whenModalOpens([&](QWidget *modal) {
+        opened = modal->metaObject()->className();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QTest::keyClick(window_.get(), Qt::Key(key), Qt::AltModifier);
+    QTRY_COMPARE(opened, dialog);
+    QVERIFY(QDir(folder_->path()).isEmpty());
 }
 
 void SheetsWindowTest::noKindNoSheets()
