@@ -6,23 +6,27 @@
 
 # Runs a command on a private virtual X display and ends the display again.
 #
-#   on_virtual_display.sh [--dpi N] [--input-method] COMMAND [ARGUMENT]...
+#   on_virtual_display.sh [--dpi N] [--input-method | --accessibility] COMMAND [ARGUMENT]...
 #
-# --dpi N         the X server reports N dots per inch, and Xft.dpi says the
-#                 same, as on a high-density desktop
-# --input-method  a Japanese input method of its own, fcitx5 with Mozc on a
-#                 private session bus, switched on for every new input field
-#                 (QT_IM_MODULE=fcitx); nothing of the user's settings is read
+# --dpi N          the X server reports N dots per inch, and Xft.dpi says the
+#                  same, as on a high-density desktop
+# --input-method   a Japanese input method of its own, fcitx5 with Mozc on a
+#                  private session bus, switched on for every new input field
+#                  (QT_IM_MODULE=fcitx); nothing of the user's settings is read
+# --accessibility  a private session bus with the accessibility bus of
+#                  at-spi2-core on it, as screen readers and switch access use
+#                  it; the programs still have to switch their bridge on
 set -euo pipefail
-dpi="" input_method=no
+dpi="" input_method=no accessibility=no
 while [ $# -gt 0 ]; do
   case $1 in
     --dpi) dpi=$2; shift 2 ;;
     --input-method) input_method=yes; shift ;;
+    --accessibility) accessibility=yes; shift ;;
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: $0 [--dpi N] [--input-method] COMMAND [ARGUMENT]..."; exit 2; }
+[ $# -gt 0 ] || { echo "usage: $0 [--dpi N] [--input-method | --accessibility] COMMAND [ARGUMENT]..."; exit 2; }
 
 scratch=$(mktemp -d /tmp/soratoko-display.XXXXXX)
 started=()
@@ -124,6 +128,24 @@ CONFIG
   done
   [ "$ready" = yes ] || { echo "fcitx5 did not start:"; cat "$scratch/fcitx5.log"; exit 1; }
   export QT_IM_MODULE=fcitx XMODIFIERS=@im=fcitx
+fi
+
+if [ "$accessibility" = yes ]; then
+  export HOME=$scratch/home
+  export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache \
+    XDG_RUNTIME_DIR=$scratch/runtime
+  mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+  # setsid: the bus launcher and the accessibility bus, which this bus
+  # starts, go with its process group.
+  setsid dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" </dev/null >"$scratch/bus.log" 2>&1 &
+  started+=($!)
+  for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/bus" ] && break; sleep 0.05; done
+  # Asking for its address starts the accessibility bus, before any program
+  # looks for it.
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null ||
+    { echo "no accessibility bus:"; cat "$scratch/bus.log"; exit 1; }
 fi
 
 "${as_user[@]}" "$@"

@@ -148,9 +148,29 @@ for element in '<launchable type="desktop-id">soratoko.desktop</launchable>' \
   '<project_license>GPL-3.0-or-later AND CC0-1.0</project_license>' '<content_rating type="oars-1.1"'; do
   grep -qF "$element" "$metainfo" || fail "metainfo lacks $element"
 done
+# Every manual page reads without a word from man or groff, under a
+# Japanese locale (made here, as a Japanese desktop has it) and a plain one,
+# on a terminal of 80 columns and a narrow one of 60. Installed, a page's
+# folder tells man its language, and groff then breaks Japanese lines where
+# it likes; read on its own (man -l FILE, as from the source tree), a page
+# has only the break points it gives, so each is read both ways.
+locales=$work/locales
+mkdir -p "$locales"
+localedef -i ja_JP -f UTF-8 "$locales/ja_JP.UTF-8" || fail "localedef ja_JP.UTF-8"
+alone=$work/pages-alone
+rm -rf "$alone"
+mkdir -p "$alone"
 for page in "$root"/usr/share/man/man*/* "$root"/usr/share/man/ja/man*/*; do
-  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
-  [ -z "$warnings" ] || fail "manual page $(basename "$page"): $warnings"
+  language=$(basename "$(dirname "$(dirname "$page")")")
+  cp "$page" "$alone/$language-$(basename "$page")"
+done
+for page in "$root"/usr/share/man/man*/* "$root"/usr/share/man/ja/man*/* "$alone"/*; do
+  for locale in ja_JP.UTF-8 C.UTF-8; do
+    for width in 80 60; do
+      warnings=$(LOCPATH=$locales LC_ALL=$locale MANWIDTH=$width man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null)
+      [ -z "$warnings" ] || fail "manual page $(basename "$page") under $locale, $width columns: $warnings"
+    done
+  done
 done
 # man -L ja finds the Japanese page of the maker.
 japanese=$(MANPATH="$root/usr/share/man" man -L ja -w soratoko-sheets)

@@ -573,21 +573,23 @@ void AnsweringTest::wholeNumbersOptionTakesEffectWithTheNextQuestion()
     QCOMPARE(fixture_.form->Edit1->text(), QStringLiteral("    50mm"));
 }
 
-// A screen reader ticks a box through its toggle action (AT-SPI's), which
-// is no click: the options follow it all the same.
+// A screen reader ticks a box, or chooses a kind, through its toggle action
+// (AT-SPI's), which is no click: the call returns first, before any box
+// opens, and the window then follows it as it follows a click.
 void AnsweringTest::optionsFollowAScreenReader()
 {
-    const auto toggle = [](QWidget *box) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box);
+    const auto toggle = [](QWidget *control, QAccessible::Role role) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control);
         QVERIFY(accessible && accessible->actionInterface());
-        QCOMPARE(accessible->role(), QAccessible::CheckBox);
+        QCOMPARE(accessible->role(), role);
         QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
         accessible->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     };
     start();
-    toggle(fixture_.form->CheckBox2);
+    toggle(fixture_.form->CheckBox2, QAccessible::CheckBox);
+    QVERIFY(!drill().WholeOnly);
+    QTRY_VERIFY(drill().WholeOnly);
     QVERIFY(fixture_.form->CheckBox2->isChecked());
-    QVERIFY(drill().WholeOnly);
     QVERIFY(QAccessible::queryAccessibleInterface(fixture_.form->CheckBox2)->state().checked);
 
     fixture_.boxes->answerWith([](QWidget *modal) {
@@ -596,14 +598,27 @@ void AnsweringTest::optionsFollowAScreenReader()
             box->accept();
         }
     });
-    toggle(fixture_.form->CheckBox1);
+    toggle(fixture_.form->CheckBox1, QAccessible::CheckBox);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(drill().QuestionTotal, 100);
+    QTRY_COMPARE(drill().QuestionTotal, 25);
     QVERIFY(fixture_.form->CheckBox1->isChecked());
-    QCOMPARE(drill().QuestionTotal, 25);
-    toggle(fixture_.form->CheckBox1);
-    QVERIFY(!drill().CustomTotal);
+    toggle(fixture_.form->CheckBox1, QAccessible::CheckBox);
+    QTRY_VERIFY(!drill().CustomTotal);
     QCOMPARE(drill().QuestionTotal, 100);
     QCOMPARE(QAccessible::queryAccessibleInterface(fixture_.form->CheckBox1)->text(QAccessible::Name),
              QStringLiteral("何問やるかを決める"));
+
+    // A kind starts its quiz, which could open the error box, after the call.
+    auto *kind = fixture_.form->RadioGroup1->findChild<QRadioButton *>(QStringLiteral("KindItem3"));
+    answerRight();
+    toggle(kind, QAccessible::RadioButton);
+    QCOMPARE(drill().QuestionNo, 2);
+    QTRY_COMPARE(drill().QuestionKind, 3);
+    QCOMPARE(drill().QuestionNo, 1);
+    QVERIFY(kind->isChecked());
+    QVERIFY(QAccessible::queryAccessibleInterface(kind)->state().checked);
+    QCOMPARE(QAccessible::queryAccessibleInterface(kind)->text(QAccessible::Name), QStringLiteral("ｍ←→ｋｍ"));
 }
 
 SORATOKO_TEST_MAIN(AnsweringTest)

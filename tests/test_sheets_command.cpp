@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <clocale>
+#include <cwchar>
 
 namespace {
 
@@ -89,6 +91,8 @@ private slots:
     void badInput();
     void helpVersionAndKinds_data();
     void helpVersionAndKinds();
+    void helpInTerminalColumns_data();
+    void helpInTerminalColumns();
     void seedFromTheClockIsPrinted();
     void outputsThatAreNoPlainFile();
     void progressOnATerminalOnly();
@@ -632,6 +636,49 @@ void SheetsCommandTest::helpVersionAndKinds()
         QVERIFY2(run.out.contains(part), qPrintable(part + "\nnot in:\n" + run.out));
     if (arguments == QStringList{"--list-kinds"})
         QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts), expected);
+}
+
+void SheetsCommandTest::helpInTerminalColumns_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("optionsHeading");
+    QTest::newRow("English") << "C.UTF-8" << "Options:";
+    QTest::newRow("Japanese") << "ja_JP.UTF-8" << "オプション:";
+}
+
+// On a terminal, where a kanji or a full-width sign takes two columns
+// (glibc's wcwidth says how many), every description of an option starts in
+// one column, on its first line and its wrapped lines alike, and no line
+// runs past the 80 columns of a terminal.
+void SheetsCommandTest::helpInTerminalColumns()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, optionsHeading);
+    QVERIFY(std::setlocale(LC_CTYPE, "C.UTF-8"));
+    const auto columns = [](const QString &text) { return wcswidth(text.toStdWString().c_str(), std::size_t(-1)); };
+    const Run run = runSheets({"--help"}, locale);
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = run.out.split('\n');
+    const qsizetype heading = lines.indexOf(optionsHeading);
+    QVERIFY2(heading >= 0, qPrintable(run.out));
+    // The names, then at least two blanks; a wrapped line has blanks alone.
+    static const QRegularExpression optionLine("^(  (?:-\\S.*?)?\\s{2,})(\\S.*)$");
+    QMap<int, QStringList> startingAt; // the lines by the column their description starts in
+    QStringList overlong;
+    int wrapped = 0;
+    for (const QString &line : lines.mid(heading + 1, lines.size() - heading - 2)) {
+        const QRegularExpressionMatch parts = optionLine.match(line);
+        QVERIFY2(parts.hasMatch(), qPrintable(line));
+        startingAt[columns(parts.captured(1))] << line;
+        if (columns(line) < 0 || columns(line) >= 80)
+            overlong << line;
+        if (parts.captured(1).trimmed().isEmpty())
+            ++wrapped;
+    }
+    QVERIFY2(startingAt.size() == 1, qPrintable(startingAt.last().join('\n')));
+    QCOMPARE(overlong, QStringList());
+    QVERIFY(wrapped >= 5);
+    QVERIFY(lines.last().isEmpty());
 }
 
 void SheetsCommandTest::seedFromTheClockIsPrinted()

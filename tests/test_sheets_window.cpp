@@ -93,14 +93,18 @@ private slots:
     void yearBoxesTickTheirKinds();
     void yearsKindsInTheSavedPdf();
     void saveThroughTheDialog();
+    void accessKeysOpenTheirDialogs_data();
+    void accessKeysOpenTheirDialogs();
     void noKindNoSheets();
-    void seedOutOfRange();
+    void refusedSeeds_data();
+    void refusedSeeds();
     void printAllSheetsAsOneJob();
     void drawnSeedServesSaveAndPrint();
     void failedSaveLeavesItsMessageFree();
     void printFromTheCommandLine();
     void allKindsAndTheLastChoices();
     void onlySomeSets();
+    void choicesKeptUnderTheOrganisation();
 
 private:
     // Saves through the file dialog under `target`; `next` handles the modal
@@ -178,8 +182,11 @@ void SheetsWindowTest::tabOrderAndAccessibleNames()
     // The years head their columns.
     QVERIFY(box("GradeBox3")->font().bold());
     QVERIFY(!box("KindBox3")->font().bold());
-    QCOMPARE(window_->findChild<QPushButton *>("SaveButton")->text(), QString("PDFに保存…"));
-    QCOMPARE(window_->findChild<QPushButton *>("PrintButton")->text(), QString("印刷…"));
+    QCOMPARE(window_->findChild<QPushButton *>("SaveButton")->text(), QString("PDFに保存(&V)…"));
+    QCOMPARE(window_->findChild<QPushButton *>("PrintButton")->text(), QString("印刷(&R)…"));
+    // A screen reader reads the buttons' words, without the access key.
+    QCOMPARE(accessibleName(window_->findChild<QWidget *>("SaveButton")), QString("PDFに保存"));
+    QCOMPARE(accessibleName(window_->findChild<QWidget *>("PrintButton")), QString("印刷"));
     QCOMPARE(window_->windowTitle(), QString("ソラトコ 問題用紙"));
     // The drill window's face.
     QCOMPARE(QFontInfo(window_->findChild<QWidget *>("KindBox0")->font()).family(), QString("IPAGothic"));
@@ -390,6 +397,47 @@ void SheetsWindowTest::saveThroughTheDialog()
     QCOMPARE(pdfText(target), pdfText(fromCommand));
 }
 
+void SheetsWindowTest::accessKeysOpenTheirDialogs_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("PDFに保存(&V)…") << "SaveButton" << int(Qt::Key_V) << "QFileDialog";
+    QTest::newRow("印刷(&R)…") << "PrintButton" << int(Qt::Key_R) << "QPrintDialog";
+}
+
+// Alt and a button's access key press it, as a click does: no other
+// control of the window has the same key.
+void SheetsWindowTest::accessKeysOpenTheirDialogs()
+{
+    QFETCH(QString, button);
+    QFETCH(int, key);
+    QFETCH(QString, dialog);
+    QMultiMap<QKeySequence, QString> keys;
+    for (QWidget *control : window_->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *pressable = qobject_cast<QAbstractButton *>(control))
+            text = pressable->text();
+        else if (auto *label = qobject_cast<QLabel *>(control); label && label->buddy())
+            text = label->text();
+        if (const QKeySequence mnemonic = QKeySequence::mnemonic(text); !mnemonic.isEmpty())
+            keys.insert(mnemonic, control->objectName());
+    }
+    const QKeySequence pressed(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+    QCOMPARE(keys.values(pressed), QStringList{button});
+    QCOMPARE(keys.uniqueKeys().size(), keys.size());
+
+    window_->findChild<QLineEdit *>("SeedEdit")->setText("5");
+    QString opened;
+    whenModalOpens([&](QWidget *modal) {
+        opened = modal->metaObject()->className();
+        QTest::keyClick(modal, Qt::Key_Escape);
+    });
+    QTest::keyClick(window_.get(), Qt::Key(key), Qt::AltModifier);
+    QTRY_COMPARE(opened, dialog);
+    QVERIFY(QDir(folder_->path()).isEmpty());
+}
+
 void SheetsWindowTest::noKindNoSheets()
 {
     auto *save = window_->findChild<QPushButton *>("SaveButton");
@@ -405,24 +453,48 @@ void SheetsWindowTest::noKindNoSheets()
     QCOMPARE(window_->findChild<QLabel *>("StatusLabel")->text(), QString());
 }
 
-void SheetsWindowTest::seedOutOfRange()
+void SheetsWindowTest::refusedSeeds_data()
 {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("-1, saved") << "-1" << "SaveButton";
+    QTest::newRow("-1, printed") << "-1" << "PrintButton";
+    QTest::newRow("beyond the highest") << "4294967296" << "SaveButton";
+    QTest::newRow("with a letter") << "12x" << "PrintButton";
+}
+
+// Typed into the seed field, a seed the maker cannot use stays as typed and
+// is refused in the window's box, with the focus back in the field; no
+// dialog opens and nothing is made.
+void SheetsWindowTest::refusedSeeds()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
     auto *seed = window_->findChild<QLineEdit *>("SeedEdit");
-    seed->setFocus();
-    QTest::keyClicks(seed, "4294967296x");
-    QCOMPARE(seed->text(), QString("4294967296")); // the box takes digits only
+    QTest::keyClick(window_.get(), Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), seed);
+    QTest::keyClicks(seed, typed);
+    QCOMPARE(seed->text(), typed);
+    for (const QString &next : kTabOrder.mid(kTabOrder.indexOf("SeedEdit") + 1)) {
+        tabTo(next);
+        if (next == button)
+            break;
+    }
     QString warning;
-    bool fileDialogOpened = false;
+    bool otherDialog = false;
     whenModalOpens([&](QWidget *modal) {
-        fileDialogOpened = qobject_cast<QFileDialog *>(modal) != nullptr;
         if (auto *box = qobject_cast<QMessageBox *>(modal))
             warning = box->text();
+        else
+            otherDialog = true;
         QTest::keyClick(modal, Qt::Key_Escape);
     });
-    window_->findChild<QPushButton *>("SaveButton")->click();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(warning, QString("シードは 0〜4294967295 の整数にしてください。"));
-    QVERIFY(!fileDialogOpened);
+    QVERIFY(!otherDialog);
     QCOMPARE(window_->focusWidget(), seed);
+    QCOMPARE(seed->text(), typed);
+    QCOMPARE(window_->findChild<QLabel *>("StatusLabel")->text(), QString());
     QVERIFY(QDir(folder_->path()).isEmpty());
 }
 
@@ -663,6 +735,20 @@ void SheetsWindowTest::onlySomeSets()
     QCOMPARE(pages.size(), 4);
     QCOMPARE(pages[0].footer, QString("セット 2/5 シード 40"));
     QCOMPARE(pages[3].footer, QString("こたえ セット 4/5 シード 40"));
+}
+
+// The window keeps the teacher's choices in the settings of the programs'
+// organisation, as a desktop keeps each vendor's.
+void SheetsWindowTest::choicesKeptUnderTheOrganisation()
+{
+    window_->close();
+    const QString configFolder = qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")
+                                     ? QDir::homePath() + "/.config"
+                                     : qEnvironmentVariable("XDG_CONFIG_HOME");
+    const QString file = configFolder + "/Soratoko/soratoko-sheets.conf";
+    QCOMPARE(QSettings().fileName(), file);
+    const QSettings kept(file, QSettings::IniFormat);
+    QCOMPARE(kept.value("kinds").toStringList(), QStringList{"mm-cm"});
 }
 
 int main(int argc, char *argv[])

@@ -9,7 +9,7 @@
 #include "core/program_error.h"
 #include "drill_window/designed_fonts.h"
 #include "drill_window/error_box.h"
-#include "drill_window/option_box_accessible.h"
+#include "drill_window/deferred_click_accessible.h"
 #include "drill_window/qt_text.h"
 #include "drill_window/steady_colours.h"
 #include "drill_window/tool_tip_style.h"
@@ -44,7 +44,7 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), session_(drill(), *this)
     if (!Form1)
         Form1 = this;
     // Before the first accessible interface of a control is made.
-    clickOptionBoxesForAssistiveTechnology();
+    clickAfterAssistiveActions();
     setupUi(this);
     applyDesignedFonts(*this);
     new SteadyColours(*this);
@@ -85,7 +85,7 @@ void TForm1::connectHandlers()
     connect(Button1, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::Button1Click); });
     connect(Button2, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::Button2Click); });
     connect(Button3, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::Button3Click); });
-    // A screen reader's toggle clicks them too (see option_box_accessible.h).
+    // An assistive tool clicks them too, after its call (see deferred_click_accessible.h).
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { runHandlerOf(&TForm1::CheckBox1Click); });
     connect(CheckBox2, &QCheckBox::clicked, this, [this] { runHandlerOf(&TForm1::CheckBox2Click); });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { runHandlerOf(&TForm1::BitBtn1Click); });

@@ -32,6 +32,10 @@ void prepareWindowEnvironment()
 
 void nameApplication(const QString &name)
 {
+    // Where QSettings keeps a program's choices: ~/.config/Soratoko/ on Linux,
+    // HKCU\Software\Soratoko on Windows; the domain is the AppStream id's.
+    QCoreApplication::setOrganizationName(QStringLiteral("Soratoko"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("soratoko.jp"));
     QCoreApplication::setApplicationName(name);
     QCoreApplication::setApplicationVersion(QStringLiteral(SORATOKO_VERSION));
 }

@@ -17,7 +17,8 @@ class QLocale;
 // but a QT_SCALE_FACTOR that the user set still scales the whole window.
 void prepareWindowEnvironment();
 
-// The program's name and version, the version as the build names it.
+// The program's name and version, the version as the build names it, and
+// the organisation both programs belong to.
 void nameApplication(const QString &name);
 
 // Japanese faces by their Windows names, and the windows' font in pixels.

@@ -4,6 +4,7 @@
 
 #include "sheets/command_line.h"
 
+#include "sheets/help_columns.h"
 #include "sheet_layout/option_names.h"
 #include "sheet_layout/option_reading.h"
 
@@ -35,6 +36,9 @@ bool take(const OptionReading<T> &reading, T &value, CommandLineRequest &request
     value = std::get<T>(reading);
     return true;
 }
+
+// Qt's own texts of the help, from Qt's catalogue.
+constexpr const char *kParserContext = "QCommandLineParser";
 
 } // namespace
 
@@ -80,8 +84,33 @@ CommandLine::CommandLine()
            "Each answer sheet says こたえ with the set and the seed, and under them the options as this command "
            "takes them: given again, on any machine, they make the same sheets.\n"
            "Started without options, it opens a window."));
-    parser_.addOptions({kind_, grade_, count_, whole_, sets_, onlySets_, seed_, paper_, layout_, answers_, output_, print_, printer_, listKinds_,
-                        help_, version_});
+    parser_.addOptions(options());
+}
+
+QList<QCommandLineOption> CommandLine::options() const
+{
+    return {kind_, grade_, count_, whole_, sets_, onlySets_, seed_, paper_, layout_, answers_, output_, print_, printer_,
+            listKinds_, help_, version_};
+}
+
+QString CommandLine::helpText() const
+{
+    const QString usage = QCoreApplication::arguments().constFirst() + u' ' +
+                          QCoreApplication::translate(kParserContext, "[options]");
+    QString text = QCoreApplication::translate(kParserContext, "Usage: %1").arg(usage) + u'\n' +
+                   parser_.applicationDescription() + QStringLiteral("\n\n") + QCoreApplication::translate(kParserContext, "Options:") +
+                   u'\n';
+    QList<HelpRow> rows;
+    for (const QCommandLineOption &option : options()) {
+        QStringList names;
+        for (const QString &name : option.names())
+            names << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+        QString shown = names.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty())
+            shown += QStringLiteral(" <") + option.valueName() + u'>';
+        rows << HelpRow{shown, option.description()};
+    }
+    return text + helpColumns(rows);
 }
 
 CommandLineRequest CommandLine::read(const QStringList &arguments)

@@ -31,9 +31,11 @@ public:
     CommandLine();
 
     CommandLineRequest read(const QStringList &arguments);
-    QString helpText() const { return parser_.helpText(); }
+    // QCommandLineParser's help, with the options in a terminal's columns.
+    QString helpText() const;
 
 private:
+    QList<QCommandLineOption> options() const;
     bool readKinds(CommandLineRequest &request) const;
     bool readNumbers(CommandLineRequest &request) const;
     bool readChoices(CommandLineRequest &request) const;

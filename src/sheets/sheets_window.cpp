@@ -18,7 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QRegularExpressionValidator>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -74,9 +74,9 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
     connect(PaperBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
     connect(AnswersBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
     connect(LayoutBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
-    // A seed typed over the drawn one is the teacher's own.
+    // A seed typed over the drawn one is the teacher's own. It reaches the
+    // seed reader as typed: no filter may make "-1" another seed unasked.
     connect(SeedEdit, &QLineEdit::textEdited, this, [this] { drawnSeed_.clear(); });
-    SeedEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), SeedEdit));
     connect(SaveButton, &QPushButton::clicked, this, &SheetsWindow::SaveButtonClick);
     connect(PrintButton, &QPushButton::clicked, this, &SheetsWindow::PrintButtonClick);
     connect(AllKindsBox, &QCheckBox::clicked, this, &SheetsWindow::AllKindsBoxClick);

@@ -100,6 +100,9 @@ const cases = {
     await page.keyboard.press('ArrowDown'); // B5
     await tabTo(page, 'AnswersBox');
     await page.keyboard.press('ArrowDown'); // after all question sheets
+    // The window's caption, with its access key.
+    assert.equal(await page.locator('#PrintButton').textContent(), '印刷(R)…');
+    assert.equal(await page.locator('#PrintButton').getAttribute('accesskey'), 'r');
     await tabTo(page, 'PrintButton');
     await page.keyboard.press('Enter');
     assert.equal(await made(page), '120');
