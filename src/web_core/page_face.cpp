@@ -36,24 +36,20 @@ Outcome cannotOpen(std::string_view fileName)
     return Outcome::failure(std::string(texts::kFileOpenErrorHead) + std::string(fileName) + texts::kFileOpenErrorTail);
 }
 
-std::string_view pictureFile(Picture picture)
-{
-    switch (picture) {
-    case Picture::Right: return texts::kRightPicture;
-    case Picture::Wrong: return texts::kWrongPicture;
-    case Picture::Resting: break;
-    }
-    return texts::kMascotPicture;
-}
+// A picture's file, and its name for a screen reader.
+struct PictureOnPage {
+    std::string_view file;
+    std::string_view name;
+};
 
-std::string_view pictureName(Picture picture)
+PictureOnPage pictureOnPage(Picture picture)
 {
     switch (picture) {
-    case Picture::Right: return texts::kRightPictureName;
-    case Picture::Wrong: return texts::kWrongPictureName;
+    case Picture::Right: return {texts::kRightPicture, texts::kRightPictureName};
+    case Picture::Wrong: return {texts::kWrongPicture, texts::kWrongPictureName};
     case Picture::Resting: break;
     }
-    return texts::kMascotPictureName;
+    return {texts::kMascotPicture, texts::kMascotPictureName};
 }
 
 } // namespace
@@ -78,8 +74,7 @@ void PageFace::focusTypedAnswer()
 
 Outcome PageFace::showPicture(Picture picture)
 {
-    const std::string_view file = pictureFile(picture);
-    const std::string_view name = pictureName(picture);
+    const auto [file, name] = pictureOnPage(picture);
     switch (page_show_picture(file.data(), file.size(), name.data(), name.size())) {
     case kDone: return {};
     case kNotFetched: return cannotOpen(file);

@@ -17,7 +17,7 @@ import { serveSite } from '../tools/serve_site.mjs';
 import { chromium } from 'playwright-core';
 import { CHROMIUM, CHROMIUM_ARGS, newContext, openPage, runCases } from './chromium_session.mjs';
 import { answerOf, keyboardQuiz, KINDS } from './keyboard_quiz.mjs';
-import { axeViolations } from './page_audit.mjs';
+import { AUDIT_DEVICES, axeViolations } from './page_audit.mjs';
 import * as probe from './page_probe.mjs';
 
 const [site, ...chosen] = process.argv.slice(2);
@@ -328,12 +328,7 @@ const cases = {
       await check('print confirmation box');
       await page.keyboard.press('n');
     };
-    const sizes = [
-      ['a 1366x768 Chromebook', { viewport: { width: 1366, height: 768 } }],
-      ['a 1080x810 iPad', { viewport: { width: 1080, height: 810 }, hasTouch: true, isMobile: true }],
-      ['a 412x823 phone', { viewport: { width: 412, height: 823 }, hasTouch: true, isMobile: true, deviceScaleFactor: 1.75 }],
-    ];
-    for (const [device, options] of sizes) {
+    for (const [device, options] of AUDIT_DEVICES) {
       const opened = await openPage(browser, url, options);
       const broken = [];
       await states(opened.page, async (state) => {

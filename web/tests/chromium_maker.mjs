@@ -16,7 +16,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { newContext, openPage, runCases } from './chromium_session.mjs';
-import { axeViolations } from './page_audit.mjs';
+import { AUDIT_DEVICES, axeViolations } from './page_audit.mjs';
 import { assertSamePlaces, kindsAnswered } from './pdf_words.mjs';
 
 const [site, sheetsProgram, ...chosen] = process.argv.slice(2);
@@ -200,29 +200,24 @@ const cases = {
   // axe-core's rules of WCAG 2.2 AA as the page opens, with every field
   // refused, and with a set made, on a Chromebook, an iPad and a phone.
   async accessibility(browser, url) {
-    const sizes = [
-      ['a 1366x768 Chromebook', { viewport: { width: 1366, height: 768 } }],
-      ['a 1080x810 iPad', { viewport: { width: 1080, height: 810 }, hasTouch: true, isMobile: true }],
-      ['a 412x823 phone', { viewport: { width: 412, height: 823 }, hasTouch: true, isMobile: true, deviceScaleFactor: 1.75 }],
-    ];
-    for (const [device, options] of sizes) {
+    for (const [device, options] of AUDIT_DEVICES) {
       const { context, page, errors } = await makerPage(browser, url, options);
       const broken = [];
       const check = async (state) => { for (const violation of await axeViolations(page)) broken.push(`${state}: ${violation}`); };
+      // The fields filled in and 印刷… pressed from the page's script: at a
+      // phone's size the form is wider than the screen, where clicks miss.
+      const make = async (count, sets, onlySets, seed, kind) => {
+        for (const [id, typed] of [['CountBox', count], ['SetsBox', sets], ['OnlySetsEdit', onlySets], ['SeedEdit', seed]]) {
+          await page.locator(`#${id}`).fill(typed);
+        }
+        await page.locator('#KindBox0').setChecked(kind);
+        await page.locator('#PrintButton').evaluate((button) => button.click());
+        return made(page);
+      };
       await check('opened');
-      for (const [id, typed] of [['CountBox', '0'], ['SetsBox', 'x'], ['OnlySetsEdit', '9'], ['SeedEdit', '-1']]) {
-        await page.locator(`#${id}`).fill(typed);
-      }
-      await page.locator('#KindBox0').uncheck();
-      await page.locator('#PrintButton').evaluate((button) => button.click());
-      assert.equal(await made(page), 'refused');
+      assert.equal(await make('0', 'x', '9', '-1', false), 'refused');
       await check('refused');
-      for (const [id, typed] of [['CountBox', '10'], ['SetsBox', '2'], ['OnlySetsEdit', ''], ['SeedEdit', '7']]) {
-        await page.locator(`#${id}`).fill(typed);
-      }
-      await page.locator('#KindBox0').check();
-      await page.locator('#PrintButton').evaluate((button) => button.click());
-      assert.equal(await made(page), '4');
+      assert.equal(await make('10', '2', '', '7', true), '4');
       await check('made');
       assert.deepEqual(broken, [], `axe on ${device}`);
       console.log(`  axe on ${device}: no violation`);

@@ -7,6 +7,13 @@
 // the elements.
 import AxeBuilder from '@axe-core/playwright';
 
+// The devices a page is judged on: a Chromebook, an iPad, a phone.
+export const AUDIT_DEVICES = [
+  ['a 1366x768 Chromebook', { viewport: { width: 1366, height: 768 } }],
+  ['a 1080x810 iPad', { viewport: { width: 1080, height: 810 }, hasTouch: true, isMobile: true }],
+  ['a 412x823 phone', { viewport: { width: 412, height: 823 }, hasTouch: true, isMobile: true, deviceScaleFactor: 1.75 }],
+];
+
 export const AXE_TAGS = ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa', 'wcag22aa', 'best-practice'];
 
 export async function axeViolations(page) {
