@@ -4,13 +4,14 @@
 
 // The drill page in Debian's Chromium, driven by playwright-core:
 //   node chromium_drill.mjs SITE [CASE...]
-// Cases: keyboard, input-method, touch, double-taps, zoom, accessibility, install, first-visit, new-version, offline, sound, print, missing-asset;
+// Cases: keyboard, input-method, touch, double-taps, zoom, accessibility, install, first-visit, new-version, framing, offline, sound, print, missing-asset;
 // all when none is named. Every request of every case must stay on the
 // page's own origin. Sound needs PULSE_SERVER set to a private sound server
 // (the case is skipped without one); print needs pdftotext.
 import { strict as assert } from 'node:assert';
 import { execFileSync } from 'node:child_process';
 import { cpSync, createReadStream, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serveSite } from '../tools/serve_site.mjs';
@@ -475,6 +476,40 @@ const cases = {
       server.closeAllConnections();
       server.close();
       rmSync(copy, { recursive: true, force: true });
+    }
+  },
+
+  // Another site cannot frame the pages: the site's server says so in the
+  // pages' policy, which a <meta> element alone cannot.
+  async framing(browser, url) {
+    const elsewhere = createServer((request, response) => {
+      response.writeHead(200, { 'Content-Type': 'text/html; charset=utf-8' });
+      response.end(`<!DOCTYPE html><title>elsewhere</title><iframe src="${url}"></iframe><iframe src="${url}maker.html"></iframe>`);
+    });
+    await new Promise((resolve) => elsewhere.listen(0, '127.0.0.1', resolve));
+    try {
+      const context = await newContext(browser);
+      const page = await context.newPage();
+      // Loaded: both frames have had their answer.
+      await page.goto(`http://127.0.0.1:${elsewhere.address().port}/`, { waitUntil: 'load' });
+      const framed = page.frames().filter((frame) => frame !== page.mainFrame()).map((frame) => frame.url());
+      assert.deepEqual(framed, ['chrome-error://chromewebdata/', 'chrome-error://chromewebdata/'],
+        'the browser refuses both pages in another site\'s frames');
+      // The site frames itself as it likes.
+      const own = await context.newPage();
+      await own.goto(url);
+      await own.evaluate((src) => new Promise((resolve) => {
+        const frame = document.createElement('iframe');
+        frame.src = src;
+        frame.onload = resolve;
+        document.body.append(frame);
+      }), `${url}maker.html`);
+      const inner = own.frames().find((frame) => frame.url().endsWith('maker.html'));
+      await inner.waitForFunction(() => document.body.dataset.ready === 'true');
+      console.log("  another site's frames are refused; the site's own frame shows the maker page");
+      await context.close();
+    } finally {
+      elsewhere.close();
     }
   },
 
