@@ -43,6 +43,8 @@ try {
   // shows a CSS pixel outerWidth / innerWidth screen pixels wide.
   const onScreen = 'return document.getElementById("Edit1").getBoundingClientRect().height * outerWidth / innerWidth;';
   const before = await run(onScreen);
+  // The keys go to the browser's own window, as a child's would.
+  execFileSync('xdotool', ['search', '--onlyvisible', '--class', 'MiniBrowser', 'windowfocus', '--sync']);
   for (let step = 0; step < 2; ++step) {
     const width = await run('return innerWidth;');
     execFileSync('xdotool', ['key', 'ctrl+plus']);
