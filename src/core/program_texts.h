@@ -28,6 +28,9 @@ inline constexpr const char *kPrinting = "印刷中です";
 inline constexpr const char *kFileOpenErrorHead = "ファイル ";
 inline constexpr const char *kFileOpenErrorTail = " は開けません";
 inline constexpr const char *kBadBitmap = "ビットマップイメージが不正です";
+// "ファイル %s の絵は大きすぎて表示できません": a picture larger than Qt shows,
+// or a file larger than such a picture takes; the file name goes between.
+inline constexpr const char *kPictureTooLargeTail = " の絵は大きすぎて表示できません";
 inline constexpr const char *kUnknownError = "原因不明のエラー";
 
 // Sound files that cannot be played; the file name goes in front.
