@@ -38,6 +38,8 @@ inline constexpr const char *kSoundNotWave = " はWAVEファイルではあり�
 inline constexpr const char *kSoundCutShort = " は途中で切れています";
 inline constexpr const char *kSoundEmpty = " は空です";
 inline constexpr const char *kSoundBroken = " は壊れています";
+// A file larger than a wave file can be.
+inline constexpr const char *kSoundTooLarge = " は大きすぎて鳴らせません";
 // "%s の形式（4チャンネル）には対応していません": what is unsupported goes in the brackets.
 inline constexpr const char *kSoundFormatHead = " の形式（";
 inline constexpr const char *kSoundFormatTail = "）には対応していません";
