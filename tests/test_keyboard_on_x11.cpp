@@ -8,6 +8,7 @@
 #include "core/drill_state.h"
 #include "test_main.h"
 #include "window_fixture.h"
+#include "x_keys.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -18,19 +19,6 @@
 
 namespace {
 
-// Presses keys through the X server and waits until it has them all.
-bool xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    if (!process.waitForStarted())
-        return false;
-    // The window goes on taking events while the keys arrive.
-    while (process.state() != QProcess::NotRunning)
-        QTest::qWait(10);
-    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
 // Whether the input method is switched on in the field that has the focus,
 // as fcitx5 itself tells: it learns of a new field a little after Qt does.
 bool inputMethodOn()
@@ -40,11 +28,6 @@ bool inputMethodOn()
     if (!remote.waitForFinished(5000))
         return false;
     return remote.readAllStandardOutput().trimmed() == "2";
-}
-
-bool pressKeys(const QStringList &keys)
-{
-    return xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("30")} + keys);
 }
 
 } // namespace

@@ -9,10 +9,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTest>
 #include <algorithm>
 #include <cstdlib>
+#ifndef Q_OS_WIN
+#include "special_files.h"
+#endif
 
 namespace {
 
@@ -64,6 +69,17 @@ int largestDifference(const QImage &shown, const QImage &reference)
 
 #endif
 
+// The bytes a row of pixels takes in a file, padded to whole words.
+qint64 fileRowBytes(qint64 width, int bitsPerPixel)
+{
+    return (width * bitsPerPixel + 31) / 32 * 4;
+}
+
+QString tooLargeToShow(const QString &name)
+{
+    return QStringLiteral("ファイル %1 の絵は大きすぎて表示できません").arg(name);
+}
+
 } // namespace
 
 class PictureLoaderTest : public QObject {
@@ -79,6 +95,11 @@ private slots:
     void showsWhatOtherProgramsWrite();
     void refusesWhatIsNotABitmap_data();
     void refusesWhatIsNotABitmap();
+    void refusesWhatCannotBeReadToItsEnd_data();
+    void refusesWhatCannotBeReadToItsEnd();
+    void showsPicturesUpToQtsLimit_data();
+    void showsPicturesUpToQtsLimit();
+    void readsAFileStillBeingWritten();
     void readsAfreshEachTime();
 
 private:
@@ -244,8 +265,9 @@ void PictureLoaderTest::refusesWhatIsNotABitmap_data()
     QByteArray insidePalette = smallBitmap(4, -2, 1, 0, QByteArray::fromHex("a0000000" "50000000"));
     insidePalette[10] = char(57);
     QTest::newRow("pixels said to start inside the palette") << "palette.bmp" << insidePalette << invalid;
+    // More than Qt would show, though its pixels are not there either.
     QTest::newRow("rows too large to count") << "huge.bmp" << smallBitmap(0x7fffffff, 0x7fffffff, 32, 0, "0000")
-                                             << invalid;
+                                             << tooLargeToShow("huge.bmp");
 }
 
 void PictureLoaderTest::refusesWhatIsNotABitmap()
@@ -264,6 +286,125 @@ void PictureLoaderTest::refusesWhatIsNotABitmap()
     } catch (const ProgramError &error) {
         QCOMPARE(QString::fromUtf8(error.what()), message);
     }
+}
+
+void PictureLoaderTest::refusesWhatCannotBeReadToItsEnd_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("made");     // pipe, link, bytes, or sized: the bytes, then empty up to the size
+    QTest::addColumn<QByteArray>("bytes"); // what the file starts with, or where the link leads
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("message");
+
+    const QString cannotOpen = QStringLiteral("ファイル %1 は開けません");
+#ifndef Q_OS_WIN
+    // The open waited for a writer, for good.
+    QTest::newRow("a named pipe with no writer") << "maru1.bmp" << "pipe" << QByteArray() << qint64(0)
+                                                 << cannotOpen.arg("maru1.bmp");
+    // Read until the memory ran out.
+    QTest::newRow("a link to /dev/zero") << "maru1.bmp" << "link" << QByteArray("/dev/zero") << qint64(0)
+                                         << cannotOpen.arg("maru1.bmp");
+    QTest::newRow("a link to /dev/urandom") << "maru1.bmp" << "link" << QByteArray("/dev/urandom") << qint64(0)
+                                            << cannotOpen.arg("maru1.bmp");
+#else
+    QTest::newRow("a device") << "NUL" << "none" << QByteArray() << qint64(0) << cannotOpen.arg("NUL");
+#endif
+    // Read whole, then called broken by Qt, which decodes no more than its limit.
+    const QByteArray large = smallBitmap(7100, 7100, 32, 0, {});
+    QTest::newRow("a picture of 200 MB") << "maru1.bmp" << "sized" << large
+                                         << large.size() + fileRowBytes(7100, 32) * 7100 << tooLargeToShow("maru1.bmp");
+    QTest::newRow("a header claiming 60000 by 60000 pixels")
+        << "maru1.bmp" << "bytes" << smallBitmap(60000, 60000, 24, 0, {}) << qint64(0) << tooLargeToShow("maru1.bmp");
+    QTest::newRow("a small picture in a file larger than any picture Qt shows")
+        << "maru1.bmp" << "sized" << smallBitmap(4, 2, 1, 0, QByteArray(8, '\0')) << qint64(pictureFileBound() + 1)
+        << tooLargeToShow("maru1.bmp");
+}
+
+void PictureLoaderTest::refusesWhatCannotBeReadToItsEnd()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, made);
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, size);
+    QFETCH(QString, message);
+    assets_->remove(name);
+#ifndef Q_OS_WIN
+    if (made == QLatin1String("pipe"))
+        QVERIFY(makeNamedPipe(assets_->path(name)));
+    if (made == QLatin1String("link"))
+        QVERIFY(makeLink(assets_->path(name), QString::fromLatin1(bytes)));
+#endif
+    if (made == QLatin1String("bytes"))
+        assets_->write(name, bytes);
+    if (made == QLatin1String("sized"))
+        assets_->writeSized(name, bytes, size);
+
+    try {
+        loadBitmapPicture(name.toStdString());
+        QFAIL("no error raised");
+    } catch (const ProgramError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+}
+
+void PictureLoaderTest::showsPicturesUpToQtsLimit_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<bool>("shown");
+    // Under a limit of 1 MB, which Qt counts at 4 bytes a pixel whatever
+    // the depth.
+    for (const int bits : {32, 24, 16, 8, 4, 1}) {
+        const char *unit = bits == 1 ? "bit" : "bits";
+        QTest::addRow("%d %s, 1 MB as Qt counts it", bits, unit) << 512 << 512 << bits << true;
+        QTest::addRow("%d %s, a row more", bits, unit) << 512 << 513 << bits << false;
+        QTest::addRow("%d %s, a pixel more a row", bits, unit) << 513 << 512 << bits << false;
+    }
+}
+
+// Every picture Qt shows loads, and a picture a row larger is told as too
+// large, not as broken.
+void PictureLoaderTest::showsPicturesUpToQtsLimit()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, bitsPerPixel);
+    QFETCH(bool, shown);
+    const int limit = QImageReader::allocationLimit();
+    const auto restoreLimit = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
+    QImageReader::setAllocationLimit(1);
+    const QByteArray header = smallBitmap(width, height, quint16(bitsPerPixel), 0, {});
+    assets_->writeSized("maru1.bmp", header, header.size() + fileRowBytes(width, bitsPerPixel) * height);
+
+    try {
+        const QImage picture = loadBitmapPicture("maru1.bmp");
+        QVERIFY2(shown, "shown, though larger than Qt shows");
+        QCOMPARE(picture.size(), QSize(width, height));
+    } catch (const ProgramError &error) {
+        QVERIFY2(!shown, error.what());
+        QCOMPARE(QString::fromUtf8(error.what()), tooLargeToShow("maru1.bmp"));
+    }
+}
+
+// Its writer keeps it open and goes on: it is read as far as it has come,
+// and shows once it is whole.
+void PictureLoaderTest::readsAFileStillBeingWritten()
+{
+    QFile mascot(QStringLiteral(SORATOKO_ASSETS_DIR "/mascot.bmp"));
+    QVERIFY(mascot.open(QIODevice::ReadOnly));
+    const QByteArray whole = mascot.readAll();
+    QFile writer(assets_->path("maru1.bmp"));
+    QVERIFY(writer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(writer.write(whole.left(whole.size() / 2)) > 0 && writer.flush());
+    try {
+        loadBitmapPicture("maru1.bmp");
+        QFAIL("half a picture shown");
+    } catch (const ProgramError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("ビットマップイメージが不正です"));
+    }
+    QVERIFY(writer.write(whole.mid(whole.size() / 2)) > 0 && writer.flush());
+    QCOMPARE(loadBitmapPicture("maru1.bmp"), loadBitmapPicture("mascot.bmp"));
 }
 
 void PictureLoaderTest::readsAfreshEachTime()

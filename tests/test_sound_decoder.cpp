@@ -4,7 +4,10 @@
 
 #include "asset_folder.h"
 #include "core/program_error.h"
+#include "sound_decoding/largest_wave_file.h"
 #include "sound_decoding/sound_decoder.h"
+#include "sound_decoding/sound_stream.h"
+#include "special_files.h"
 #include "tone_waves.h"
 #include "wave_bytes.h"
 
@@ -82,6 +85,11 @@ private slots:
     void decodesOddLayouts();
     void refusesWhatCannotBePlayed_data();
     void refusesWhatCannotBePlayed();
+    void refusesWhatCannotBeReadToItsEnd_data();
+    void refusesWhatCannotBeReadToItsEnd();
+    void streamsWhatItDecodesWhole_data();
+    void streamsWhatItDecodesWhole();
+    void opensTheLargestWaveFileAtOnce();
 
 private:
     std::unique_ptr<AssetFolder> assets_;
@@ -278,6 +286,96 @@ void SoundDecoderTest::refusesWhatCannotBePlayed()
     } catch (const ProgramError &error) {
         QCOMPARE(QString::fromUtf8(error.what()), message);
     }
+}
+
+void SoundDecoderTest::refusesWhatCannotBeReadToItsEnd_data()
+{
+    QTest::addColumn<QString>("made"); // pipe, link, or sized: the bytes, then empty up to the size
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("message");
+    const QString cannotOpen = QStringLiteral("ファイル maru1.wav は開けません");
+    // The open waited for a writer, for good.
+    QTest::newRow("a named pipe with no writer") << "pipe" << QByteArray() << qint64(0) << cannotOpen;
+    QTest::newRow("a link to /dev/zero") << "link" << QByteArray("/dev/zero") << qint64(0) << cannotOpen;
+    QTest::newRow("a link to /dev/urandom") << "link" << QByteArray("/dev/urandom") << qint64(0) << cannotOpen;
+    // Read whole into memory, 4 GB of it.
+    QTest::newRow("a file larger than a wave file can be")
+        << "sized" << waveHead({1, 2, 44100, 16}, 0xFFFFFFF0) << qint64(kLargestWaveFile + 1)
+        << QStringLiteral("maru1.wav は大きすぎて鳴らせません");
+}
+
+void SoundDecoderTest::refusesWhatCannotBeReadToItsEnd()
+{
+    QFETCH(QString, made);
+    QFETCH(QByteArray, bytes);
+    QFETCH(qint64, size);
+    QFETCH(QString, message);
+    assets_->remove("maru1.wav");
+    if (made == QLatin1String("pipe"))
+        QVERIFY(makeNamedPipe(assets_->path("maru1.wav")));
+    if (made == QLatin1String("link"))
+        QVERIFY(makeLink(assets_->path("maru1.wav"), QString::fromLatin1(bytes)));
+    if (made == QLatin1String("sized"))
+        assets_->writeSized("maru1.wav", bytes, size);
+
+    try {
+        SoundStream stream("maru1.wav");
+        QFAIL("no error raised");
+    } catch (const ProgramError &error) {
+        QCOMPARE(QString::fromUtf8(error.what()), message);
+    }
+}
+
+void SoundDecoderTest::streamsWhatItDecodesWhole_data()
+{
+    QTest::addColumn<WaveEncoding>("encoding");
+    QTest::addColumn<int>("frames"); // asked for at each read
+    for (const WaveEncoding &encoding : allWaveEncodings()) {
+        QTest::addRow("%s, a frame at a time", qPrintable(encoding.name)) << encoding << 1;
+        QTest::addRow("%s, 1001 frames at a time", qPrintable(encoding.name)) << encoding << 1001;
+    }
+}
+
+// Read in steps that end anywhere within the decoder's blocks, in whole
+// frames, a sound is the same as decoded whole.
+void SoundDecoderTest::streamsWhatItDecodesWhole()
+{
+    QFETCH(WaveEncoding, encoding);
+    QFETCH(int, frames);
+    assets_->write("maru1.wav", toneFile(encoding, 0.3));
+    const DecodedSound whole = decodeSoundFile("maru1.wav");
+
+    SoundStream stream("maru1.wav");
+    QCOMPARE(stream.sampleRate(), whole.sampleRate);
+    QCOMPARE(stream.channels(), whole.channels);
+    std::vector<std::int16_t> streamed, step(std::size_t(frames * whole.channels) + 1);
+    while (const std::size_t got = stream.read(step.data(), step.size())) {
+        QCOMPARE(got % std::size_t(whole.channels), std::size_t(0));
+        streamed.insert(streamed.end(), step.begin(), step.begin() + std::ptrdiff_t(got));
+        // At its end only once every sample has been read.
+        if (stream.atEnd())
+            QCOMPARE(streamed.size(), whole.samples.size());
+    }
+    QVERIFY(stream.atEnd());
+    QCOMPARE(stream.read(step.data(), step.size()), std::size_t(0));
+    QVERIFY(streamed == whole.samples);
+}
+
+// Of the largest wave file there can be, only the head is read: its samples,
+// empty, come at once, as many as it promises.
+void SoundDecoderTest::opensTheLargestWaveFileAtOnce()
+{
+    const QByteArray head = waveHead({1, 2, 44100, 16}, quint32(kLargestWaveFile - 44));
+    QCOMPARE(head.size(), 44);
+    assets_->writeSized("maru1.wav", head, qint64(kLargestWaveFile));
+    SoundStream stream("maru1.wav");
+    QCOMPARE(stream.sampleRate(), 44100);
+    QCOMPARE(stream.channels(), 2);
+    QVERIFY(stream.promisedSamples() > std::uint64_t(2000000000));
+    std::vector<std::int16_t> samples(4096, 1);
+    QCOMPARE(stream.read(samples.data(), samples.size()), samples.size());
+    QVERIFY(std::all_of(samples.begin(), samples.end(), [](std::int16_t sample) { return sample == 0; }));
 }
 
 QTEST_GUILESS_MAIN(SoundDecoderTest)

@@ -11,6 +11,7 @@
 
 #include <QAudioSink>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPointer>
 #include <QTest>
 #include <cmath>
@@ -48,6 +49,13 @@ qint64 timedPlay(SoundPlayer &player, const QString &name)
     return clock.elapsed();
 }
 
+// Ten minutes of 44.1 kHz stereo, 106 MB, its samples left empty: silence.
+void writeTenMinuteSound(const AssetFolder &assets, const QString &name)
+{
+    constexpr quint32 kSampleBytes = 600 * 44100 * 4;
+    assets.writeSized(name, waveHead({1, 2, 44100, 16}, kSampleBytes), 44 + kSampleBytes);
+}
+
 } // namespace
 
 class SoundPlayerTest : public QObject {
@@ -62,6 +70,8 @@ private slots:
     void soundPlaysWhole();
     void badFileRaisesAndLeavesNoOutput_data();
     void badFileRaisesAndLeavesNoOutput();
+    void longSoundStartsAtOnce();
+    void fileCutShortWhilePlayingEndsItsSound();
 
 private:
     std::unique_ptr<AssetFolder> assets_;
@@ -180,6 +190,34 @@ void SoundPlayerTest::badFileRaisesAndLeavesNoOutput()
     QCOMPARE(player.outputState(), QAudio::StoppedState);
     // The sound that was playing has stopped as well.
     QTRY_COMPARE(soundStreamCount(), 0);
+}
+
+// Decoded as it plays: the call returns as at once as for a short sound.
+void SoundPlayerTest::longSoundStartsAtOnce()
+{
+    writeTenMinuteSound(*assets_, "maru1.wav");
+    SoundPlayer player;
+    QVERIFY(timedPlay(player, "maru1.wav") < kDoesNotBlockMs);
+    QCOMPARE(player.outputState(), QAudio::ActiveState);
+    QCOMPARE(soundStreamCount(), 1);
+    // The next sound cuts it off as any other.
+    QVERIFY(timedPlay(player, "batu1.wav") < kDoesNotBlockMs);
+    QTRY_COMPARE(soundStreamCount(), 1);
+}
+
+// Rewritten while it plays, the file holds no more samples: its sound ends
+// there, as a sound that has played out.
+void SoundPlayerTest::fileCutShortWhilePlayingEndsItsSound()
+{
+    writeTenMinuteSound(*assets_, "maru1.wav");
+    SoundPlayer player;
+    player.play("maru1.wav");
+    QCOMPARE(player.outputState(), QAudio::ActiveState);
+    QFile file(assets_->path("maru1.wav"));
+    QVERIFY(file.resize(44 + 4 * 44100));
+    QTRY_COMPARE_WITH_TIMEOUT(player.outputState(), QAudio::IdleState, 15000);
+    QCOMPARE(player.output()->error(), QAudio::NoError);
+    QVERIFY(player.isOutputOpen());
 }
 
 QTEST_GUILESS_MAIN(SoundPlayerTest)

@@ -6,7 +6,8 @@
 
 # Keeps the Windows build possible without a Windows machine: the version
 # and icon resource compiles with mingw-w64's windres and says what it should,
-# and the core, which holds no Qt, compiles with its g++.
+# and the core, which holds no Qt, and the Windows opener of outside files
+# compile with its g++.
 #   windows_portability.sh SOURCE WORK RESOURCE.rc FAST_FLOAT_FOLDER
 set -euo pipefail
 source_dir=$1 work=$2 resource=$3 fast_float=$4
@@ -40,3 +41,8 @@ for file in "$source_dir"/src/core/*.cpp; do
 done
 [ $count -gt 0 ] || { echo "FAIL: no core sources found"; exit 1; }
 echo "core: $count files compile with $(basename "$cxx")"
+
+# The opener of outside files, plain C++ on Windows' own calls.
+"$cxx" -std=c++20 -Wall -Wextra -Werror -I"$source_dir/src" -c "$source_dir/src/outside_files/outside_file_windows.cpp" \
+  -o "$work/outside_file_windows.o"
+echo "outside files: the Windows opener compiles with $(basename "$cxx")"

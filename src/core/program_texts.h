@@ -28,6 +28,9 @@ inline constexpr const char *kPrinting = "印刷中です";
 inline constexpr const char *kFileOpenErrorHead = "ファイル ";
 inline constexpr const char *kFileOpenErrorTail = " は開けません";
 inline constexpr const char *kBadBitmap = "ビットマップイメージが不正です";
+// "ファイル %s の絵は大きすぎて表示できません": a picture larger than Qt shows,
+// or a file larger than such a picture takes; the file name goes between.
+inline constexpr const char *kPictureTooLargeTail = " の絵は大きすぎて表示できません";
 inline constexpr const char *kUnknownError = "原因不明のエラー";
 
 // Sound files that cannot be played; the file name goes in front.
@@ -35,6 +38,8 @@ inline constexpr const char *kSoundNotWave = " はWAVEファイルではあり�
 inline constexpr const char *kSoundCutShort = " は途中で切れています";
 inline constexpr const char *kSoundEmpty = " は空です";
 inline constexpr const char *kSoundBroken = " は壊れています";
+// A file larger than a wave file can be.
+inline constexpr const char *kSoundTooLarge = " は大きすぎて鳴らせません";
 // "%s の形式（4チャンネル）には対応していません": what is unsupported goes in the brackets.
 inline constexpr const char *kSoundFormatHead = " の形式（";
 inline constexpr const char *kSoundFormatTail = "）には対応していません";

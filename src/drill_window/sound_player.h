@@ -25,11 +25,11 @@ public:
     explicit SoundPlayer(QObject *parent = nullptr);
     ~SoundPlayer() override;
 
-    // Closes the open output, which stops its sound at once, reads the wave
-    // file afresh and starts playing it, returning without waiting. A file
-    // that cannot be played raises a ProgramError and leaves no output open.
-    // On Windows the file is opened by the multimedia service itself, and
-    // its failures carry the service's text.
+    // Closes the open output, which stops its sound at once, opens the wave
+    // file afresh and starts playing it, returning without waiting, however
+    // long the sound. A file that cannot be played raises a ProgramError and
+    // leaves no output open. On Windows the file is decoded by the multimedia
+    // service itself, and its failures carry the service's text.
     // A machine with no sound output plays nothing and raises nothing.
     // Without the sound plugin it raises a ProgramError saying so, with the
     // plugin loader's reason as its detail.

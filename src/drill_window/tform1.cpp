@@ -76,6 +76,12 @@ TForm1::TForm1(QWidget *parent) : QScrollArea(parent), session_(drill(), *this)
 
 TForm1::~TForm1()
 {
+    // Qt's PulseAudio sink runs the event loop as it ends, where a timer of
+    // the window may come due: the sound is closed while the window is
+    // still whole, not with its children once it is half gone.
+    devicesTimer_.stop();
+    delete MediaPlayer1;
+    MediaPlayer1 = nullptr;
     if (Form1 == this)
         Form1 = nullptr;
 }

@@ -22,11 +22,14 @@ class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
 
-    // Closes what is open, decodes the wave file afresh and plays it,
-    // returning at once. A file that cannot be played raises a ProgramError
-    // with nothing open (on Windows with the service's own text). Returns
-    // false, with nothing open, on a machine without an output or whose
-    // output fails at once.
+    // Closes what is open, opens the wave file afresh and starts playing it,
+    // returning at once whatever its length: on Linux it is checked whole and
+    // decoded as it plays. A file that cannot be played raises a ProgramError
+    // with nothing open: what is no plain file, or larger than a wave file can
+    // be (kLargestWaveFile), on every system in the program's own words, the
+    // rest on Windows with the service's own text. Returns false, with
+    // nothing open, on a machine without an output or whose output fails at
+    // once.
     virtual bool play(const std::string &fileName) = 0;
     virtual void close() = 0;
     virtual bool isOpen() const = 0;

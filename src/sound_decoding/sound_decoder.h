@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-// A sound as the output plays it: interleaved signed 16-bit samples.
+// A whole sound as the output plays it: interleaved signed 16-bit samples.
 struct DecodedSound {
     int sampleRate = 0;
     int channels = 0;
@@ -18,11 +18,9 @@ struct DecodedSound {
     std::size_t frames() const { return channels > 0 ? samples.size() / std::size_t(channels) : 0; }
 };
 
-// Reads a wave file afresh at every call and decodes it with libsndfile,
-// whatever the encoding inside (PCM of any width, floating point, μ-law,
-// A-law, ADPCM ...), mono or stereo. A file that cannot be read raises
-// "ファイル %s は開けません"; one that cannot be played raises a ProgramError
-// that names the file and says what is wrong with it.
+// A wave file read afresh and decoded whole, through a SoundStream, with its
+// messages. The output plays a SoundStream itself, which starts at once and
+// holds one block at a time; this is for what needs every sample at hand.
 DecodedSound decodeSoundFile(const std::string &fileName);
 
 // The same for a file's bytes, already read; fileName is for the messages.

@@ -7,40 +7,25 @@
 #include "core/program_error.h"
 #include "core/program_texts.h"
 
-#include <cstdint>
-#include <limits>
+#include <string_view>
 
 namespace {
 
 constexpr std::size_t kChunkHeader = 8;
 // An RF64 file's size fields hold this; the true size is in its "ds64" chunk.
 constexpr std::uint32_t kSizeInDs64 = 0xFFFFFFFF;
+// Wave files hold a handful of chunks; a file of millions of empty ones
+// would keep the walk reading for seconds.
+constexpr int kMostChunks = 65536;
 
-std::uint64_t readNumber(std::string_view bytes, std::size_t at, std::size_t width, bool bigEndian)
+std::uint64_t readNumber(const char *bytes, std::size_t width, bool bigEndian)
 {
     std::uint64_t value = 0;
     for (std::size_t i = 0; i < width; ++i) {
-        const auto byte = std::uint64_t(static_cast<unsigned char>(bytes[at + (bigEndian ? i : width - 1 - i)]));
+        const auto byte = std::uint64_t(static_cast<unsigned char>(bytes[bigEndian ? i : width - 1 - i]));
         value = value << 8 | byte;
     }
     return value;
-}
-
-void appendNumber(std::string &into, std::uint32_t value, bool bigEndian)
-{
-    for (int i = 0; i < 4; ++i) {
-        const int shift = bigEndian ? 24 - 8 * i : 8 * i;
-        into += char((value >> shift) & 0xFF);
-    }
-}
-
-void appendChunk(std::string &into, std::string_view id, std::string_view contents, bool bigEndian)
-{
-    into += id;
-    appendNumber(into, std::uint32_t(contents.size()), bigEndian);
-    into += contents;
-    if (contents.size() % 2 != 0)
-        into += '\0';
 }
 
 // Chunk names are four printable ASCII characters; anything else where a
@@ -60,11 +45,17 @@ bool isChunkName(std::string_view id)
 
 } // namespace
 
-WaveChunks findWaveChunks(const std::string &fileName, std::string_view bytes)
+WaveChunks findWaveChunks(const std::string &fileName, WaveSource &source)
 {
-    const std::string_view container = bytes.substr(0, 4);
+    const std::uint64_t size = source.size();
+    char head[12] = {};
+    const std::size_t headRead = source.readAt(0, head, sizeof head);
+    if (source.failed())
+        throw fileOpenError(fileName);
+    const std::string_view container(head, 4);
     const bool rf64 = container == "RF64";
-    if (bytes.size() < 12 || (container != "RIFF" && container != "RIFX" && !rf64) || bytes.substr(8, 4) != "WAVE")
+    if (headRead < sizeof head || (container != "RIFF" && container != "RIFX" && !rf64) ||
+        std::string_view(head + 8, 4) != "WAVE")
         fail(fileName, texts::kSoundNotWave);
 
     WaveChunks chunks;
@@ -72,62 +63,57 @@ WaveChunks findWaveChunks(const std::string &fileName, std::string_view bytes)
     bool haveFormat = false, haveSamples = false;
     std::uint64_t ds64SampleBytes = 0;
     bool haveDs64 = false;
+    int walked = 0;
     // The size of the whole RIFF, given at its head, is not trusted either:
     // writers that stopped early leave it wrong, and the chunks tell the truth.
-    std::size_t at = 12;
-    while (!(haveFormat && haveSamples) && bytes.size() - at >= kChunkHeader) {
-        const std::string_view id = bytes.substr(at, 4);
-        std::uint64_t length = readNumber(bytes, at + 4, 4, chunks.bigEndian);
+    std::uint64_t at = 12;
+    while (!(haveFormat && haveSamples) && size - at >= kChunkHeader) {
+        if (++walked > kMostChunks)
+            fail(fileName, texts::kSoundBroken);
+        char header[kChunkHeader];
+        // A file cut short since it was opened ends here.
+        if (source.readAt(at, header, kChunkHeader) < kChunkHeader)
+            break;
+        const std::string_view id(header, 4);
+        std::uint64_t length = readNumber(header + 4, 4, chunks.bigEndian);
         if (rf64 && id == "data" && length == kSizeInDs64 && haveDs64)
             length = ds64SampleBytes;
-        const std::size_t body = at + kChunkHeader;
-        const std::size_t left = bytes.size() - body;
+        const std::uint64_t body = at + kChunkHeader;
+        const std::uint64_t left = size - body;
         if (length > left) {
             // What there is of the samples plays, as in every player.
             if (id == "data" && !haveSamples) {
-                chunks.samples = bytes.substr(body);
+                chunks.samples = {body, left};
                 haveSamples = true;
             } else if (!isChunkName(id)) {
                 fail(fileName, texts::kSoundBroken);
             }
             break;
         }
-        const std::string_view contents = bytes.substr(body, std::size_t(length));
+        const WaveRange contents{body, length};
         if (id == "fmt " && !haveFormat) {
             chunks.format = contents;
             haveFormat = true;
         } else if (id == "data" && !haveSamples) {
             chunks.samples = contents;
             haveSamples = true;
-        } else if (id == "fact" && chunks.facts.empty()) {
+        } else if (id == "fact" && chunks.facts.size == 0) {
             chunks.facts = contents;
-        } else if (id == "ds64" && rf64 && at == 12 && contents.size() >= 16) {
-            ds64SampleBytes = readNumber(contents, 8, 8, false);
-            haveDs64 = true;
+        } else if (id == "ds64" && rf64 && at == 12 && length >= 16) {
+            char sampleBytes[8];
+            if (source.readAt(body + 8, sampleBytes, sizeof sampleBytes) == sizeof sampleBytes) {
+                ds64SampleBytes = readNumber(sampleBytes, 8, false);
+                haveDs64 = true;
+            }
         }
-        at = body + std::size_t(length);
+        at = body + length;
         // Chunks of an odd size are followed by a byte of padding.
-        if (length % 2 != 0 && at < bytes.size())
+        if (length % 2 != 0 && at < size)
             ++at;
     }
+    if (source.failed())
+        throw fileOpenError(fileName);
     if (!haveFormat || !haveSamples)
         fail(fileName, texts::kSoundCutShort);
     return chunks;
-}
-
-std::string plainWaveFile(const WaveChunks &chunks)
-{
-    // The samples a 32-bit RIFF can hold; a drill's sounds are far shorter.
-    constexpr std::size_t kRoom = std::numeric_limits<std::uint32_t>::max() - 1024;
-    const std::size_t taken = chunks.format.size() + chunks.facts.size();
-    const std::string_view samples = chunks.samples.substr(0, taken < kRoom ? kRoom - taken : 0);
-    std::string body = "WAVE";
-    appendChunk(body, "fmt ", chunks.format, chunks.bigEndian);
-    if (!chunks.facts.empty())
-        appendChunk(body, "fact", chunks.facts, chunks.bigEndian);
-    appendChunk(body, "data", samples, chunks.bigEndian);
-
-    std::string file = chunks.bigEndian ? "RIFX" : "RIFF";
-    appendNumber(file, std::uint32_t(body.size()), chunks.bigEndian);
-    return file + body;
 }

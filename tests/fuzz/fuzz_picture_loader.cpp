@@ -4,10 +4,11 @@
 
 // Feeds arbitrary bytes to the picture loader, as a maru1.bmp from outside
 // would come: it must never crash nor hang, must refuse only with "ビットマップ
-// イメージが不正です", and must not show a file cut short: if a file loads,
-// the same file one byte shorter either is refused or shows the same picture,
-// never one with pixels made up for what is missing. The longest call is
-// reported.
+// イメージが不正です" or, where the header's picture is larger than Qt shows,
+// "ファイル maru1.bmp の絵は大きすぎて表示できません", and must not show a
+// file cut short: if a file loads, the same file one byte shorter either is
+// refused or shows the same picture, never one with pixels made up for what
+// is missing. The longest call is reported.
 #include "drill_window/picture_loader.h"
 #include "core/program_error.h"
 #include "core/program_texts.h"
@@ -19,17 +20,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <string>
 
 namespace {
 
+const std::string kName = "maru1.bmp";
+const std::string kTooLarge = texts::kFileOpenErrorHead + kName + texts::kPictureTooLargeTail;
 SlowestInput slowest;
 
 std::optional<QImage> decode(const QByteArray &bytes)
 {
     try {
-        return slowest.time(std::string_view(bytes.constData(), std::size_t(bytes.size())), [&bytes] { return decodeBitmapPicture(bytes); });
+        return slowest.time(std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                            [&bytes] { return decodeBitmapPicture(kName, bytes); });
     } catch (const ProgramError &error) {
-        if (std::strcmp(error.what(), texts::kBadBitmap) != 0)
+        if (std::strcmp(error.what(), texts::kBadBitmap) != 0 && error.what() != kTooLarge)
             std::abort();
         return std::nullopt;
     }

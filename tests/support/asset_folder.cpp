@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace {
 const QStringList kAssetFiles{"mascot.bmp", "maru1.bmp", "batu1.bmp", "maru1.wav", "batu1.wav"};
@@ -30,7 +31,12 @@ QString AssetFolder::path(const QString &fileName) const
 
 void AssetFolder::remove(const QString &fileName) const
 {
-    QFile::remove(path(fileName));
+    // A link goes itself, never what it leads to.
+    const QFileInfo file(path(fileName));
+    if (file.isDir() && !file.isSymLink())
+        QDir(file.filePath()).removeRecursively();
+    else
+        QFile::remove(file.filePath());
 }
 
 void AssetFolder::write(const QString &fileName, const QByteArray &bytes) const
@@ -38,6 +44,18 @@ void AssetFolder::write(const QString &fileName, const QByteArray &bytes) const
     QFile file(path(fileName));
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(bytes);
+}
+
+void AssetFolder::writeSized(const QString &fileName, const QByteArray &start, qint64 size) const
+{
+    QFile file(path(fileName));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(start) == start.size())
+        file.resize(size);
+}
+
+void AssetFolder::makeFolder(const QString &fileName) const
+{
+    QDir(folder_.path()).mkdir(fileName);
 }
 
 void AssetFolder::restore(const QString &fileName) const

@@ -19,6 +19,11 @@ public:
     QString path(const QString &fileName) const;
     void remove(const QString &fileName) const;
     void write(const QString &fileName, const QByteArray &bytes) const;
+    // A file that starts with these bytes and is empty (zeros) up to its
+    // size; the file system keeps the empty part as a hole, so a file of
+    // gigabytes costs nothing to make.
+    void writeSized(const QString &fileName, const QByteArray &start, qint64 size) const;
+    void makeFolder(const QString &fileName) const;
     void restore(const QString &fileName) const;
 
 private:

@@ -49,3 +49,10 @@ QByteArray waveFile(const WaveLayout &layout, const QByteArray &samples)
 {
     return riffWave(formatChunk(layout) + waveChunk("data", samples));
 }
+
+QByteArray waveHead(const WaveLayout &layout, quint32 sampleBytes)
+{
+    const QByteArray format = formatChunk(layout);
+    return "RIFF" + little<quint32>(quint32(4 + format.size() + 8) + sampleBytes) + "WAVE" + format + "data" +
+           little(sampleBytes);
+}

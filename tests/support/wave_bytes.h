@@ -24,3 +24,6 @@ QByteArray extensibleFormatChunk(const WaveLayout &layout);
 QByteArray riffWave(const QByteArray &chunks);
 // A plain file: format chunk, then the samples.
 QByteArray waveFile(const WaveLayout &layout, const QByteArray &samples);
+// The head of a plain file whose samples, sampleBytes of them, follow it: for
+// long sounds, whose samples are left for the file system to fill with zeros.
+QByteArray waveHead(const WaveLayout &layout, quint32 sampleBytes);

@@ -7,7 +7,8 @@
 # The Windows program and its installer under wine on a virtual X display:
 # the window as designed, a quiz played with real key events, a right
 # answer's sound heard on the private sound server, a print run reaching the
-# private print spooler's PDF queue, and the installer's Start-menu entry and
+# private print spooler's PDF queue, a broken sound and a picture and a sound
+# too large for the program, and the installer's Start-menu entry and
 # uninstaller.
 #   program_under_wine.sh WINDOWS_BUILD PACKAGES ASSETS WORK
 set -euo pipefail
@@ -86,6 +87,27 @@ message() { box_text 400 216; }
 count_box() { box_text 50 175; }
 question_box() { box_text 100 328; }
 unit_box() { box_text 500 328; }
+
+# The text of the error box that is open, read through the clipboard; the
+# box is closed, and the program must still be there. What goes wrong is
+# told on standard error, as the text is what the caller takes.
+error_box_text() {
+  local box text
+  {
+    wait_for_window ソラトコ
+    printf '' | xclip -selection clipboard
+    xdotool key ctrl+c
+    sleep 0.3
+    box=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+    # Qt copies a message box as its title, its text and its buttons between rules.
+    text=$(printf '%s\n' "$box" | awk '/^-+$/ {rule++; next} rule == 2')
+    [ -n "$text" ] || fail "the error box shows no text: '$box'"
+    xdotool key Return
+    wait_until_gone ソラトコ
+    xwininfo -root -tree | grep -F "\"$caption\"" >/dev/null || fail "the program ended after the error box"
+  } >&2
+  printf '%s\n' "$text"
+}
 
 start_program() { # folder, program
   (cd "$1" && exec "$wine" "$2") >"$work/program.log" 2>&1 &
@@ -237,18 +259,47 @@ sleep 1
 find_client_origin
 click 108 388 # スタート
 type_answer "$(expected_answer)"
-wait_for_window ソラトコ
-printf '' | xclip -selection clipboard
-xdotool key ctrl+c
-sleep 0.3
-box=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
-# Qt copies a message box as its title, its text and its buttons between rules.
-text=$(printf '%s\n' "$box" | awk '/^-+$/ {rule++; next} rule == 2')
-[ -n "$text" ] || fail "the error box shows no text: '$box'"
-xdotool key Return
-wait_until_gone ソラトコ
-xwininfo -root -tree | grep -F "\"$caption\"" >/dev/null || fail "the program ended after the error box"
+text=$(error_box_text)
 echo "the error box said: $text"
+kill "$app" 2>/dev/null || true
+wine_wait
+
+echo "== a picture and a sound larger than the program can use"
+# Refused in the program's own words from the picture's header and the
+# file's size, before anything more is read, and the quiz goes on. The
+# files are holes but for their headers: a 200 MB picture of 7100 x 7100
+# pixels at 32 bits, which Qt would not show, and a wave file larger than a
+# RIFF can be.
+rm -rf "$work/large" && cp -r "$work/run/soratoko-3.1.0" "$work/large"
+python3 - "$work/large" <<'PY'
+import os, struct, sys
+folder = sys.argv[1]
+side = 7100
+with open(os.path.join(folder, "batu1.bmp"), "wb") as picture:
+    picture.write(b"BM" + struct.pack("<IHHI", 54, 0, 0, 54) +
+                  struct.pack("<IiiHHIIiiII", 40, side, side, 1, 32, 0, 0, 2835, 2835, 0, 0))
+    picture.truncate(54 + side * side * 4)
+with open(os.path.join(folder, "maru1.wav"), "wb") as sound:
+    fmt = struct.pack("<HHIIHH", 1, 2, 44100, 44100 * 4, 4, 16)
+    sound.write(b"RIFF" + struct.pack("<I", 0xFFFFFFFF) + b"WAVEfmt " + struct.pack("<I", len(fmt)) + fmt +
+                b"data" + struct.pack("<I", 0xFFFFFFF0))
+    sound.truncate((1 << 32) + 16)
+PY
+start_program "$work/large" soratoko.exe
+main_window >/dev/null
+sleep 1
+find_client_origin
+click 108 388 # スタート
+answer=$(expected_answer)
+type_answer "${answer}9"
+text=$(error_box_text)
+[ "$text" = "ファイル batu1.bmp の絵は大きすぎて表示できません." ] || fail "the wrong answer's picture got the box '$text'"
+echo "the error box said: $text"
+type_answer "$answer"
+text=$(error_box_text)
+[ "$text" = "maru1.wav は大きすぎて鳴らせません." ] || fail "the right answer's sound got the box '$text'"
+echo "the error box said: $text"
+[ "$(message | tr -d '[:space:]')" = "せいかいです！！" ] || fail "the right answer was not told as right"
 kill "$app" 2>/dev/null || true
 wine_wait
 

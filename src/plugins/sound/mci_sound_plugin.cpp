@@ -6,7 +6,9 @@
 // the wave file by name, picks its device from the file and decodes it.
 #include "core/program_error.h"
 #include "core/program_texts.h"
+#include "outside_files/outside_file.h"
 #include "plugin_api/sound_output.h"
+#include "sound_decoding/largest_wave_file.h"
 
 #include <windows.h>
 #include <mmsystem.h>
@@ -154,6 +156,10 @@ public:
     bool play(const std::string &fileName) override
     {
         close();
+        // The service would open whatever stands under the name, and read a
+        // file as large as it is: the file is opened first as every file from
+        // outside is, and let go again for the service to open.
+        static_cast<void>(OutsideFile(fileName, kLargestWaveFile, fileName + texts::kSoundTooLarge));
         // Without a wave output there is nothing to play on; MCI would call
         // that a failure to open, and the drill goes on in silence instead.
         if (waveOutGetNumDevs() == 0)

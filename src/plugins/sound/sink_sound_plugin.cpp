@@ -5,13 +5,12 @@
 // The sound plugin on Linux: the one part of the program that links Qt
 // Multimedia and libsndfile.
 #include "plugin_api/sound_output.h"
-#include "sound_decoding/sound_decoder.h"
+#include "plugins/sound/sound_stream_device.h"
+#include "sound_decoding/sound_stream.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>
 #include <QAudioSink>
-#include <QBuffer>
-#include <QByteArray>
 #include <QMediaDevices>
 #include <memory>
 
@@ -24,7 +23,8 @@ public:
     bool play(const std::string &fileName) override
     {
         close();
-        const DecodedSound sound = decodeSoundFile(fileName);
+        // Checked whole and started; the rest is decoded as the sink pulls it.
+        auto stream = std::make_unique<SoundStream>(fileName);
         // Looked up at every sound, so that a newly chosen output, or an audio
         // server that came back, serves from the next sound on.
         const QAudioDevice device = QMediaDevices::defaultAudioOutput();
@@ -32,15 +32,14 @@ public:
             return false;
 
         QAudioFormat format;
-        format.setSampleRate(sound.sampleRate);
-        format.setChannelCount(sound.channels);
+        format.setSampleRate(stream->sampleRate());
+        format.setChannelCount(stream->channels());
         format.setSampleFormat(QAudioFormat::Int16);
 
-        source_.setData(reinterpret_cast<const char *>(sound.samples.data()),
-                        static_cast<qsizetype>(sound.samples.size() * sizeof(std::int16_t)));
-        source_.open(QIODevice::ReadOnly);
+        source_ = std::make_unique<SoundStreamDevice>(std::move(stream));
+        source_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
         sink_ = std::make_unique<QAudioSink>(device, format);
-        sink_->start(&source_);
+        sink_->start(source_.get());
         // An output that fails at once has no server or device behind it.
         if (sink_->error() != QAudio::NoError) {
             close();
@@ -55,7 +54,8 @@ public:
             sink_->stop();
             sink_.reset();
         }
-        source_.close();
+        // Its file is let go with it.
+        source_.reset();
     }
 
     bool isOpen() const override { return sink_ != nullptr; }
@@ -65,7 +65,7 @@ public:
 private:
     // The sink reads its samples from here while it is open, so it is
     // declared first and outlives the sink.
-    QBuffer source_;
+    std::unique_ptr<SoundStreamDevice> source_;
     std::unique_ptr<QAudioSink> sink_;
 };
 
