@@ -43,6 +43,8 @@ done
 echo "core: $count files compile with $(basename "$cxx")"
 
 # The opener of outside files, plain C++ on Windows' own calls.
-"$cxx" -std=c++20 -Wall -Wextra -Werror -I"$source_dir/src" -c "$source_dir/src/outside_files/outside_file_windows.cpp" \
-  -o "$work/outside_file_windows.o"
+for opener in outside_file_windows windows_file_name; do
+  "$cxx" -std=c++20 -Wall -Wextra -Werror -I"$source_dir/src" -c "$source_dir/src/outside_files/$opener.cpp" \
+    -o "$work/$opener.o"
+done
 echo "outside files: the Windows opener compiles with $(basename "$cxx")"

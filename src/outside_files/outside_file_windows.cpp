@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "outside_files/outside_file.h"
+#include "outside_files/windows_file_name.h"
 
 #include "core/program_error.h"
 
@@ -11,14 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-std::wstring wide(const std::string &utf8)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), result.data(), length);
-    return result;
-}
 
 HANDLE handleOf(std::intptr_t handle)
 {
@@ -34,7 +27,7 @@ OutsideFile::OutsideFile(const std::string &fileName, std::uint64_t bound, const
     // written opens as it is and its writer goes on. A folder does not open
     // without FILE_FLAG_BACKUP_SEMANTICS; names of devices (NUL, COM1, ...)
     // and pipes open as what they are, which GetFileType tells.
-    const HANDLE file = CreateFileW(wide(fileName).c_str(), GENERIC_READ,
+    const HANDLE file = CreateFileW(windowsFileName(fileName).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)

@@ -7,6 +7,7 @@
 #include "core/program_error.h"
 #include "core/program_texts.h"
 #include "outside_files/outside_file.h"
+#include "outside_files/windows_file_name.h"
 #include "plugin_api/sound_output.h"
 #include "sound_decoding/largest_wave_file.h"
 
@@ -23,14 +24,6 @@
 #include <vector>
 
 namespace {
-
-std::wstring wide(const std::string &utf8)
-{
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring result(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), result.data(), length);
-    return result;
-}
 
 std::string utf8(const wchar_t *text)
 {
@@ -167,7 +160,7 @@ public:
         auto idle = std::find_if(threads_.begin(), threads_.end(), [](const auto &thread) { return thread->idle(); });
         if (idle == threads_.end())
             idle = threads_.insert(threads_.end(), std::make_unique<SoundThread>());
-        if (const MCIERROR error = (*idle)->play(wide(fileName)))
+        if (const MCIERROR error = (*idle)->play(windowsFileName(fileName)))
             throw ProgramError(serviceText(error));
         playing_ = idle->get();
         return true;
