@@ -52,6 +52,9 @@ rows "$work/linux.pdf" >"$work/linux.txt"
 
 echo "== the window by keyboard"
 rm -f "$work/window.pdf"
+# A fresh start, as the keys below expect: the prefix is kept from run to
+# run, and with it the choices the window remembered in the registry.
+"$wine" reg delete 'HKCU\Software\Soratoko' /f >/dev/null 2>&1 || true
 (cd "$build" && LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8 exec "$wine" soratoko-sheets.exe) >"$work/program.log" 2>&1 &
 app=$!
 wait_for_window "$caption"
