@@ -43,7 +43,7 @@ done
 echo "core: $count files compile with $(basename "$cxx")"
 
 # The opener of outside files, plain C++ on Windows' own calls.
-for opener in outside_file_windows windows_file_name; do
+for opener in outside_file outside_file_windows windows_file_name; do
   "$cxx" -std=c++20 -Wall -Wextra -Werror -I"$source_dir/src" -c "$source_dir/src/outside_files/$opener.cpp" \
     -o "$work/$opener.o"
 done

@@ -36,6 +36,10 @@ public:
     bool failed() const { return failed_; }
 
 private:
+    // One read of the system's from offset: the bytes read, 0 at the end of
+    // the file, -1 when it fails.
+    std::int64_t readSome(std::uint64_t offset, char *into, std::size_t count);
+
     std::string fileName_;
     std::uint64_t bound_;
     std::uint64_t size_ = 0;

@@ -6,7 +6,6 @@
 
 #include "core/program_error.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,25 +40,16 @@ OutsideFile::~OutsideFile()
     ::close(int(handle_));
 }
 
-std::size_t OutsideFile::readAt(std::uint64_t offset, char *into, std::size_t count)
+std::int64_t OutsideFile::readSome(std::uint64_t offset, char *into, std::size_t count)
 {
-    if (offset >= bound_)
-        return 0;
-    count = std::size_t(std::min<std::uint64_t>(count, bound_ - offset));
-    std::size_t got = 0;
-    while (got < count) {
+    for (;;) {
         // preadv with one buffer is pread; lintian holds pread to be fortified
         // in a hardened build, which a buffer whose size only the caller
         // knows cannot be, and would call the package unhardened.
-        iovec part{into + got, count - got};
-        const ssize_t read = ::preadv(int(handle_), &part, 1, off_t(offset + got));
+        iovec part{into, count};
+        const ssize_t read = ::preadv(int(handle_), &part, 1, off_t(offset));
         if (read < 0 && errno == EINTR)
             continue;
-        if (read < 0)
-            failed_ = true;
-        if (read <= 0)
-            break;
-        got += std::size_t(read);
+        return read;
     }
-    return got;
 }

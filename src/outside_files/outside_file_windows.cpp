@@ -50,29 +50,16 @@ OutsideFile::~OutsideFile()
     CloseHandle(handleOf(handle_));
 }
 
-std::size_t OutsideFile::readAt(std::uint64_t offset, char *into, std::size_t count)
+std::int64_t OutsideFile::readSome(std::uint64_t offset, char *into, std::size_t count)
 {
-    if (offset >= bound_)
-        return 0;
-    count = std::size_t(std::min<std::uint64_t>(count, bound_ - offset));
-    std::size_t got = 0;
-    while (got < count) {
-        // The offset goes with each read, as pread's does; the handle is
-        // synchronous, so the read is done when ReadFile returns.
-        OVERLAPPED at{};
-        const std::uint64_t from = offset + got;
-        at.Offset = DWORD(from & 0xFFFFFFFF);
-        at.OffsetHigh = DWORD(from >> 32);
-        const DWORD asked = DWORD(std::min<std::size_t>(count - got, std::size_t(1) << 30));
-        DWORD read = 0;
-        if (!ReadFile(handleOf(handle_), into + got, asked, &read, &at)) {
-            if (GetLastError() != ERROR_HANDLE_EOF)
-                failed_ = true;
-            break;
-        }
-        if (read == 0)
-            break;
-        got += read;
-    }
-    return got;
+    // The offset goes with each read, as pread's does; the handle is
+    // synchronous, so the read is done when ReadFile returns.
+    OVERLAPPED at{};
+    at.Offset = DWORD(offset & 0xFFFFFFFF);
+    at.OffsetHigh = DWORD(offset >> 32);
+    const DWORD asked = DWORD(std::min<std::size_t>(count, std::size_t(1) << 30));
+    DWORD read = 0;
+    if (!ReadFile(handleOf(handle_), into, asked, &read, &at))
+        return GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+    return read;
 }
