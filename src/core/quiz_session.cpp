@@ -59,6 +59,8 @@ Outcome QuizSession::start(int kind)
         state_.QuestionTotal = kMostQuestions;
     face_.showText(QuizField::Total, std::to_string(state_.QuestionTotal));
     face_.showText(QuizField::Answer, {});
+    if (recorder_)
+        recorder_->quizStarted(kind, state_.QuestionTotal, state_.WholeOnly);
     MakeQuestion();
     return {};
 }
@@ -83,6 +85,9 @@ void QuizSession::MakeQuestion()
     state_.FirstTry = true;
     face_.showText(QuizField::RevealButton, texts::kSeeAnswer);
     state_.AnswerShown = false;
+    // A print run's questions go on paper, not into the pupil's record.
+    if (recorder_ && !state_.Printing)
+        recorder_->questionAsked(state_.QuestionKind, state_.QuestionNo, this->question());
     face_.focusTypedAnswer();
 }
 
@@ -113,6 +118,10 @@ Outcome QuizSession::checkAnswer(const std::string &typed)
         face_.showText(QuizField::Message, texts::kRight);
         if (Outcome fed = feedback(Picture::Right, Sound::Right); !fed)
             return fed;
+        // Recorded once the verdict has been given in full: a step that
+        // failed before leaves the question open, to be answered again.
+        if (recorder_)
+            recorder_->answerJudged(typed, true, state_.FirstTry);
         state_.MascotShown = false;
         if (state_.FirstTry)
             state_.CorrectCount += 1;
@@ -125,6 +134,8 @@ Outcome QuizSession::checkAnswer(const std::string &typed)
         face_.showText(QuizField::Message, texts::kWrong);
         if (Outcome fed = feedback(Picture::Wrong, Sound::Wrong); !fed)
             return fed;
+        if (recorder_)
+            recorder_->answerJudged(typed, false, state_.FirstTry);
         state_.FirstTry = false;
         state_.MascotShown = false;
         computeRate();
@@ -143,6 +154,8 @@ Outcome QuizSession::reveal()
         return {};
     }
     face_.showText(QuizField::Answer, state_.AnswerText);
+    if (recorder_)
+        recorder_->answerRevealed();
     if (state_.QuestionNo >= state_.QuestionTotal) {
         endQuiz();
         return {};
@@ -256,6 +269,8 @@ void QuizSession::endQuiz()
     computeRate();
     face_.setMessageColour(MessageColour::Red);
     face_.showText(QuizField::Message, texts::kQuizOverHead + std::to_string(state_.CorrectRate) + texts::kQuizOverTail);
+    if (recorder_)
+        recorder_->quizEnded(state_.CorrectCount, state_.QuestionNo, state_.CorrectRate);
     state_.QuestionNo = 1;
     state_.CorrectCount = 0;
 }

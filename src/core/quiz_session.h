@@ -8,6 +8,7 @@
 #include "core/outcome.h"
 #include "core/question_draw.h"
 #include "core/quiz_face.h"
+#include "core/quiz_recorder.h"
 
 #include <cstdint>
 #include <optional>
@@ -66,6 +67,9 @@ public:
     void beginPrinting();
     Outcome endPrinting(int kind);
 
+    // Who is told each step of the quizzes from now on; none keeps no record.
+    void setRecorder(QuizRecorder *recorder) { recorder_ = recorder; }
+
     DrillState &state() { return state_; }
     QuizFace &face() { return face_; }
 
@@ -81,4 +85,5 @@ private:
 
     DrillState &state_;
     QuizFace &face_;
+    QuizRecorder *recorder_ = nullptr;
 };

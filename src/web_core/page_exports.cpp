@@ -12,6 +12,7 @@
 #include "core/quiz_session.h"
 #include "sheet_layout/print_run.h"
 #include "web_core/page_face.h"
+#include "web_core/page_records.h"
 #include "web_core/page_text.h"
 #include "web_core/svg_printer.h"
 
@@ -111,6 +112,13 @@ SORATOKO_EXPORT("count_box_text_size") std::size_t count_box_text_size()
 SORATOKO_EXPORT("quiz_count_answered") int quiz_count_answered(int cancelled, std::size_t length)
 {
     return reported(session.countAnswered(cancelled ? std::nullopt : std::optional(halfWidthForms(typedText(length)))));
+}
+
+// Whether the quizzes from now on are recorded, each step through the page's
+// keep_record, with the device's offset from UTC in minutes.
+SORATOKO_EXPORT("quiz_keep_records") void quiz_keep_records(int keep, int zoneMinutes)
+{
+    session.setRecorder(keep ? &pageRecorder(zoneMinutes) : nullptr);
 }
 
 SORATOKO_EXPORT("quiz_set_whole_only") void quiz_set_whole_only(int wholeOnly)

@@ -26,4 +26,6 @@ int page_show_picture(const char *file, std::size_t length, const char *name, st
 SORATOKO_PAGE_IMPORT("play_sound") int page_play_sound(const char *file, std::size_t length);
 // A sheet of the print run, as one <svg> element.
 SORATOKO_PAGE_IMPORT("add_sheet") void page_add_sheet(const char *svg, std::size_t length);
+// One step of a quiz, as the JSON of its record, to keep on the device.
+SORATOKO_PAGE_IMPORT("keep_record") void page_keep_record(const char *json, std::size_t length);
 }

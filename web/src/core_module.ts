@@ -15,6 +15,8 @@ export interface PageImports {
   showPicture(file: string, name: string): number;
   playSound(file: string): number;
   addSheet(svg: string): void;
+  // One step of a quiz, as its record's JSON, to keep on the device.
+  keepRecord(json: string): void;
 }
 
 // An action's outcome: nothing when it went well, else the error box's text.
@@ -45,6 +47,7 @@ interface CoreExports {
   count_box_text_size(): number;
   quiz_count_answered(cancelled: number, length: number): number;
   quiz_set_whole_only(wholeOnly: number): void;
+  quiz_keep_records(keep: number, zoneMinutes: number): void;
   print_asks_confirmation(countChosen: number): number;
   quiz_print(confirmed: number, kind: number, fontAscent: number): number;
 }
@@ -68,9 +71,11 @@ export async function instantiateCore(module: string | BufferSource, page: PageI
         page.showPicture(text(at, length), text(nameAt, nameLength)),
       play_sound: (at: number, length: number) => page.playSound(text(at, length)),
       add_sheet: (at: number, length: number) => page.addSheet(text(at, length)),
+      keep_record: (at: number, length: number) => page.keepRecord(text(at, length)),
     },
     // The little of WASI that the C++ library asks for: the clock that
-    // seeds the questions, and stderr for a fatal error.
+    // seeds the questions, the entropy that makes a quiz's id unique among
+    // every pupil's, and stderr for a fatal error.
     wasi_snapshot_preview1: {
       clock_time_get: (_id: number, _precision: bigint, out: number) => {
         const now = BigInt(Math.round((performance.timeOrigin + performance.now()) * 1000)) * 1000n;
@@ -86,6 +91,10 @@ export async function instantiateCore(module: string | BufferSource, page: PageI
           total += length;
         }
         view.setUint32(written, total, true);
+        return 0;
+      },
+      random_get: (at: number, length: number) => {
+        crypto.getRandomValues(new Uint8Array(memory!.buffer, at, length));
         return 0;
       },
       fd_seek: () => 70, // ESPIPE
@@ -148,6 +157,12 @@ export class CoreModule {
 
   setWholeOnly(wholeOnly: boolean): void {
     this.core.quiz_set_whole_only(wholeOnly ? 1 : 0);
+  }
+
+  // Every step of the quizzes from now on to the page's keepRecord, stamped
+  // with the device's offset from UTC as it is now.
+  keepRecords(keep: boolean): void {
+    this.core.quiz_keep_records(keep ? 1 : 0, -new Date().getTimezoneOffset());
   }
 
   printAsksConfirmation(countChosen: boolean): boolean {

@@ -134,6 +134,13 @@ export class DrillPage implements PageImports {
     return this.assets.play(file);
   }
 
+  // Where the quiz's records go as each step is done, when the page keeps them.
+  recordSink: ((json: string) => void) | undefined;
+
+  keepRecord(json: string): void {
+    this.recordSink?.(json);
+  }
+
   addSheet(svg: string): void {
     this.sheets.add(svg);
   }

@@ -56,7 +56,7 @@ export class MakerCore {
     const unused = () => { throw new Error('the maker page has no quiz'); };
     const exports = await instantiateCore(module, {
       showText: unused, setMessageColour: unused, focusTypedAnswer: unused, showPicture: unused, playSound: unused,
-      addSheet: unused,
+      addSheet: unused, keepRecord: unused,
     });
     return new MakerCore(exports as unknown as MakerExports);
   }

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The records module's exports, for the records page: the page passes what
+// it keeps back as one JSON array through records_buffer() and
+// records_read(); texts made from them come back through records_text().
+#include "records/record_json.h"
+#include "web_core/page_text.h"
+
+#include <cstddef>
+#include <string>
+
+namespace {
+
+std::string recordsInput;
+RecordReading reading;
+std::string recordsOutput;
+
+} // namespace
+
+// Room for `size` bytes of records' JSON, to be read by records_read.
+SORATOKO_EXPORT("records_buffer") char *records_buffer(std::size_t size)
+{
+    recordsInput.assign(size, '\0');
+    return recordsInput.data();
+}
+
+// Reads the records in the buffer: the number of records read; the number
+// left out, written by a newer version or broken, in records_left_out.
+SORATOKO_EXPORT("records_read") int records_read()
+{
+    reading = readRecords(recordsInput);
+    recordsInput = std::string();
+    return static_cast<int>(reading.entries.size());
+}
+
+SORATOKO_EXPORT("records_newer") int records_newer()
+{
+    return reading.newer;
+}
+
+SORATOKO_EXPORT("records_broken") int records_broken()
+{
+    return reading.broken;
+}
+
+SORATOKO_EXPORT("records_text") const char *records_text()
+{
+    return recordsOutput.data();
+}
+
+SORATOKO_EXPORT("records_text_size") std::size_t records_text_size()
+{
+    return recordsOutput.size();
+}
