@@ -18,10 +18,10 @@ RecordKeeper::RecordKeeper(Keep keep, NewQuizId newQuizId, Clock clock)
 
 void RecordKeeper::quizStarted(int kind, std::int32_t total, bool wholeOnly)
 {
-    begin(questionKind(kind).name, total, wholeOnly);
+    startQuiz(questionKind(kind).name, total, wholeOnly);
 }
 
-void RecordKeeper::begin(const std::string &kind, std::int32_t total, bool wholeOnly)
+void RecordKeeper::startQuiz(const std::string &kind, std::int32_t total, bool wholeOnly)
 {
     quiz_ = newQuizId_();
     nextStep_ = 0;
@@ -39,7 +39,7 @@ void RecordKeeper::begin(const std::string &kind, std::int32_t total, bool whole
 void RecordKeeper::questionAsked(int kind, std::int32_t number, const QuestionRecord &question)
 {
     if (quiz_.empty() || ended_)
-        begin(questionKind(kind).name, total_, wholeOnly_);
+        startQuiz(questionKind(kind).name, total_, wholeOnly_);
     const RecordTime time = clock_();
     asking_ = true;
     number_ = number;

@@ -41,7 +41,7 @@ public:
 private:
     RecordEntry entry(RecordEntry::Type type, const RecordTime &time);
     RecordEntry questionEntry(RecordEntry::Type type, const RecordTime &time);
-    void begin(const std::string &kind, std::int32_t total, bool wholeOnly);
+    void startQuiz(const std::string &kind, std::int32_t total, bool wholeOnly);
 
     Keep keep_;
     NewQuizId newQuizId_;
