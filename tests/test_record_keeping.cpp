@@ -40,7 +40,7 @@ public:
     std::optional<Picture> missingPicture;
 };
 
-constexpr std::int64_t kStartOfDay = 1767081600000; // 2026-12-30 09:00 in Japan
+constexpr std::int64_t kStartOfDay = 1767081600000; // 2025-12-30 17:00 in Japan
 
 // An entry in a few words: its quiz's letter, its step, its type and what
 // it says. A letter stands for the id the keeper was given ("quiz-a", ...).
