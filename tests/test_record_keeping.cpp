@@ -344,6 +344,9 @@ void RecordKeepingTest::badRecords_data()
 
     const QByteArray answer = QByteArray::fromStdString(recordJson(withType(RecordEntry::Type::Answer)));
     const QByteArray end = QByteArray::fromStdString(recordJson(withType(RecordEntry::Type::End)));
+    RecordEntry infinite = withType(RecordEntry::Type::Answer);
+    infinite.answerValue = std::numeric_limits<double>::infinity();
+    const QByteArray infiniteAnswer = QByteArray::fromStdString(recordJson(infinite));
     QByteArray endWithoutRate = end;
     endWithoutRate.replace(",\"rate\":70", "");
     // The answer with one field's text put in place of another's.
@@ -392,6 +395,9 @@ void RecordKeepingTest::badRecords_data()
     QTest::newRow("a version as text") << answerWith("\"v\":1", "\"v\":\"1\"") << 0 << 0 << 1;
     QTest::newRow("one broken among good ones")
         << "[" + answer + ",{\"v\":1}," + end + "]" << 2 << 0 << 1;
+    // JSON has no infinity: such a record, written, must not spoil the others.
+    QTest::newRow("an infinite value among good ones")
+        << "[" + answer + "," + infiniteAnswer + "," + end + "]" << 2 << 0 << 1;
     QTest::newRow("an end without its score") << "[" + endWithoutRate + "]" << 0 << 0 << 1;
     QTest::newRow("nested deep") << QByteArray(100000, '[') + QByteArray(100000, ']') << 0 << 0 << 1;
     QTest::newRow("a text that is no UTF-8") << answerWith("\"300\"", "\"3\xff\"") << 0 << 0 << 1;
