@@ -49,6 +49,7 @@ const form = readForm(readFileSync(join(root, 'src/drill_window/form1.ui'), 'utf
 const texts = {
   ...readTexts(readFileSync(join(root, 'src/core/program_texts.h'), 'utf8')),
   ...readTexts(readFileSync(join(root, 'src/sheet_layout/maker_texts.h'), 'utf8')),
+  ...readTexts(readFileSync(join(root, 'src/records/records_texts.h'), 'utf8')),
 };
 // The worksheet maker's window.
 const makerForm = readMakerForm(readFileSync(join(root, 'src/sheets/sheets_window.ui'), 'utf8'));
