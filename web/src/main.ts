@@ -14,6 +14,7 @@ import { keepOffline } from './offline_copy';
 import { fitToScreen } from './page_scale';
 import { RecordKeeping } from './record_keeping';
 import { RecordStore } from './record_store';
+import { RecordsNotice } from './records_notice';
 import { SheetPrinting } from './sheet_printing';
 
 // The rows of the kind selector, the closest of the window's targets.
@@ -41,12 +42,14 @@ async function start(): Promise<void> {
   const holder = document.getElementById('window')!;
   holder.appendChild(page.form);
   document.body.appendChild(sheets.area);
-  // The store is opened at once and never waited for: the quiz goes on without it.
-  const keeping = new RecordKeeping(RecordStore.open());
-  // The pupil's records and the teacher's way to the worksheet maker.
+  // The pupil's records and the teacher's way to the worksheet maker, and
+  // what the page says when the records cannot be kept.
   const corner = document.createElement('footer');
   corner.id = 'Corner';
-  corner.append(cornerLink('ToTheRecords', 'records.html', texts.kToTheRecords),
+  const notice = new RecordsNotice();
+  // The store is opened at once and never waited for: the quiz goes on without it.
+  const keeping = new RecordKeeping(RecordStore.open(), (trouble) => notice.show(trouble));
+  corner.append(notice.element, cornerLink('ToTheRecords', 'records.html', texts.kToTheRecords),
     cornerLink('ToTheMaker', 'maker.html', texts.kToTheMaker));
   document.body.appendChild(corner);
   fitToScreen(page.form, layout.width, layout.height, kindRowSpacing());

@@ -9,18 +9,24 @@
 // the store holds the steps of a visit in their order, without a gap, and
 // what waits is lost only with the visit. Nothing is dropped, since a step
 // is small (a day of drilling is a few megabytes).
-import { type RecordStore } from './record_store';
+import { StorageFull, StorageNewer, type RecordStore } from './record_store';
+
+export type KeepingTrouble = 'refused' | 'full' | 'newer';
 
 export class RecordKeeping {
   private readonly waiting: object[] = [];
   private store: RecordStore | undefined;
   private writing = false;
+  // The store is gone for good: refused, or taken by a newer version.
+  private lost = false;
 
-  constructor(store: Promise<RecordStore>) {
+  // trouble: what stands in the way of keeping the records, once it begins
+  // and when it is over (undefined).
+  constructor(store: Promise<RecordStore>, private readonly trouble: (trouble: KeepingTrouble | undefined) => void) {
     store.then((opened) => {
       this.store = opened;
       void this.write();
-    }, (error) => console.warn('the records are not kept:', error));
+    }, (error) => this.fail(error));
   }
 
   keep(json: string): void {
@@ -29,17 +35,30 @@ export class RecordKeeping {
   }
 
   private async write(): Promise<void> {
-    if (this.writing || !this.store) return;
+    if (this.writing || !this.store || this.lost) return;
     this.writing = true;
+    let failed = false;
     try {
       while (this.waiting.length > 0) {
         await this.store.keep(this.waiting[0]);
         this.waiting.shift();
       }
     } catch (error) {
-      console.warn('the records are not kept now:', error);
+      failed = true;
+      this.fail(error);
     } finally {
       this.writing = false;
     }
+    if (!failed && !this.lost) this.trouble(undefined);
+  }
+
+  private fail(error: unknown): void {
+    console.warn('the records are not kept now:', error);
+    if (error instanceof StorageFull) {
+      this.trouble('full');
+      return;
+    }
+    this.lost = true;
+    this.trouble(error instanceof StorageNewer ? 'newer' : 'refused');
   }
 }

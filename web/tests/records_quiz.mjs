@@ -12,6 +12,12 @@
 import { strict as assert } from 'node:assert';
 import { answerOf } from './keyboard_quiz.mjs';
 
+export const TEXTS = {
+  refused: 'このブラウザでは、いまはきろくをのこせません。れんしゅうはこのままつづけられます。先生に知らせてね。',
+  full: 'きろくをのこす場所がいっぱいです。れんしゅうはこのままつづけられます。先生に知らせてね。',
+  newer: '新しいソラトコのきろくがあるので、ここにはのこせません。れんしゅうはこのままつづけられます。先生に知らせてね。',
+};
+
 // Every record in the device's IndexedDB, by time, then quiz and step, read
 // as any page of the site could; null when there is no database (none is
 // made by asking).
@@ -27,6 +33,39 @@ export const READ_RECORDS = `return new Promise((resolve, reject) => {
     transaction.onerror = () => reject(transaction.error);
   };
 });`;
+
+// The whole database: its version and every store's keys and values.
+export const READ_DATABASE = `return new Promise((resolve, reject) => {
+  const request = indexedDB.open('soratoko');
+  request.onerror = () => reject(request.error);
+  request.onsuccess = () => {
+    const database = request.result;
+    const names = [...database.objectStoreNames];
+    const transaction = database.transaction(names);
+    const stores = {};
+    for (const name of names) {
+      const store = transaction.objectStore(name);
+      const keys = store.getAllKeys();
+      const values = store.getAll();
+      transaction.addEventListener('complete', () => { stores[name] = { keys: keys.result, values: values.result }; });
+    }
+    transaction.oncomplete = () => { database.close(); resolve({ version: database.version, stores }); };
+  };
+});`;
+
+// A newer version of the site: the database raised to version 2 with a
+// store of its own, what it had left as it was.
+export const UPGRADE_TO_NEWER = `return new Promise((resolve, reject) => {
+  const request = indexedDB.open('soratoko', 2);
+  request.onupgradeneeded = () => {
+    request.result.createObjectStore('later').put({ made: 'by version 2' }, 'first');
+  };
+  request.onblocked = () => reject(new Error('the page kept the database from its upgrade'));
+  request.onsuccess = () => { request.result.close(); resolve(true); };
+  request.onerror = () => reject(request.error);
+});`;
+
+export const NOTICE = "return document.getElementById('RecordsNotice').textContent;";
 
 // The first kind, ｍｍ←→ｃｍ, by its command-line name.
 const KIND = 0;

@@ -7,17 +7,20 @@
 // DISPLAY), read back from the browser's IndexedDB as any page of the site
 // could:
 //   node webkit_records.mjs SITE [CASE...]
-// Cases: quiz, offline, new-version, tab-closed; all when none is named.
-// Each case has a browser and a server of its own. The MiniBrowser under
-// automation keeps a site's data for its session only (as Safari's private
-// browsing does, where IndexedDB works and is forgotten with the window).
+// Cases: quiz, offline, new-version, tab-closed, refused, newer; all when
+// none is named. Each case has a browser and a server of its own. The
+// MiniBrowser under automation keeps a site's data for its session only
+// (as Safari's private browsing does, where IndexedDB works and is
+// forgotten with the window), and has no way to set a site's quota, so a
+// full quota is Chromium's case alone.
 import { strict as assert } from 'node:assert';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serveSite } from '../tools/serve_site.mjs';
 import * as probe from './page_probe.mjs';
-import { checkRecords, playQuizOfThree, READ_RECORDS, RecordedQuiz, recordsKept } from './records_quiz.mjs';
+import { checkRecords, NOTICE, playQuizOfThree, READ_DATABASE, READ_RECORDS, RecordedQuiz, recordsKept, TEXTS,
+  UPGRADE_TO_NEWER } from './records_quiz.mjs';
 import { startWebKit } from './webkit_session.mjs';
 
 const [site, ...chosen] = process.argv.slice(2);
@@ -41,6 +44,9 @@ function driverOf(webkit) {
   };
 }
 
+const noticeSays = (webkit, text) => webkit.waitFor(`return document.getElementById('RecordsNotice').textContent === ${JSON.stringify(text)};`,
+  `the corner says "${text}"`);
+
 // A new version of the site in the folder, as the drill tests make one:
 // another page and another worker.
 function putUpNewVersion(folder) {
@@ -62,6 +68,7 @@ const cases = {
     checkRecords(records, [quiz], JAPAN);
     await visit(webkit, url);
     assert.deepEqual(await webkit.run(READ_RECORDS), records, 'the same records at the next visit');
+    assert.equal(await webkit.run(NOTICE), '', 'nothing to say in the corner');
     console.log(`  ${records.length} records of a quiz of three, kept for the next visit`);
   },
 
@@ -116,6 +123,43 @@ const cases = {
     console.log(`  the tab closed after two answers: ${quiz.expected.length} records, both answers among them`);
   },
 
+  // IndexedDB switched off in the browser's settings (WebKitSettings'
+  // enable-html5-database): the corner says so, and the quiz plays on.
+  refused: {
+    args: ['--enable-html5-database=false'],
+    async run(webkit, url) {
+      await visit(webkit, url);
+      assert.equal(await webkit.run("return typeof indexedDB;"), 'undefined', 'no IndexedDB in this browser');
+      await noticeSays(webkit, TEXTS.refused);
+      await playQuizOfThree(driverOf(webkit));
+      await noticeSays(webkit, TEXTS.refused);
+      console.log('  no IndexedDB: the corner said so, and the quiz went on');
+    },
+  },
+
+  // A newer version of the site raised the database's version, first while
+  // the page was open, then before the page (of the older version) was
+  // opened again: the corner says so each time, the quiz goes on, and the
+  // newer database is left as it was.
+  async newer(webkit, url) {
+    await visit(webkit, url);
+    const driver = driverOf(webkit);
+    const quiz = await RecordedQuiz.begin(driver, 3);
+    await quiz.right();
+    await recordsKept(driver, quiz.expected.length);
+    await webkit.run(UPGRADE_TO_NEWER);
+    const newer = await webkit.run(READ_DATABASE);
+    assert.equal(newer.version, 2);
+    await quiz.wrong();
+    await noticeSays(webkit, TEXTS.newer);
+    await quiz.right();
+    await quiz.reveal();
+    await visit(webkit, url);
+    await noticeSays(webkit, TEXTS.newer);
+    await playQuizOfThree(driver);
+    assert.deepEqual(await webkit.run(READ_DATABASE), newer, 'the newer database untouched');
+    console.log(`  a newer database (version 2, ${newer.stores.records.keys.length} records): said so, left as it was`);
+  },
 };
 
 let failed = 0;
