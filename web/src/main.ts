@@ -48,7 +48,7 @@ async function start(): Promise<void> {
   corner.id = 'Corner';
   const notice = new RecordsNotice();
   // The store is opened at once and never waited for: the quiz goes on without it.
-  const keeping = new RecordKeeping(RecordStore.open(), (trouble) => notice.show(trouble));
+  const keeping = KEEP_RECORDS ? new RecordKeeping(RecordStore.open(), (trouble) => notice.show(trouble)) : undefined;
   corner.append(notice.element, cornerLink('ToTheRecords', 'records.html', texts.kToTheRecords),
     cornerLink('ToTheMaker', 'maker.html', texts.kToTheMaker));
   document.body.appendChild(corner);
@@ -61,8 +61,10 @@ async function start(): Promise<void> {
   await page.open(core);
   // Recording starts before the first quiz can, so every quiz is kept
   // whole; the steps wait in memory until the store is open.
-  page.recordSink = (json) => keeping.keep(json);
-  core.keepRecords(true);
+  if (keeping) {
+    page.recordSink = (json) => keeping.keep(json);
+    core.keepRecords(true);
+  }
   keepOffline();
   document.body.dataset.ready = 'true';
   // When the page began to take input, for the benchmarks.
