@@ -3,7 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Builds the static site:
-//   node build_site.mjs --root REPO --wasm soratoko_core.wasm --out SITE --work FOLDER
+//   node build_site.mjs --root REPO --wasm soratoko_core.wasm --out SITE --work FOLDER [--without-records]
+// --without-records: a drill page that keeps no records, for the benchmarks
+// to measure the keeping against.
 // The drill page's controls come from the drill window's own form (form1.ui),
 // the maker page's labels from the maker's window (sheets_window.ui) and
 // their texts and messages from the program's and the maker's texts, so
@@ -24,7 +26,8 @@ import { readMakerForm } from './read_maker_form.mjs';
 import { readTexts } from './read_texts.mjs';
 
 const { values: options } = parseArgs({
-  options: { root: { type: 'string' }, wasm: { type: 'string' }, out: { type: 'string' }, work: { type: 'string' } },
+  options: { root: { type: 'string' }, wasm: { type: 'string' }, out: { type: 'string' }, work: { type: 'string' },
+    'without-records': { type: 'boolean', default: false } },
 });
 for (const name of ['root', 'wasm', 'out', 'work']) {
   if (!options[name]) {
@@ -49,6 +52,7 @@ const form = readForm(readFileSync(join(root, 'src/drill_window/form1.ui'), 'utf
 const texts = {
   ...readTexts(readFileSync(join(root, 'src/core/program_texts.h'), 'utf8')),
   ...readTexts(readFileSync(join(root, 'src/sheet_layout/maker_texts.h'), 'utf8')),
+  ...readTexts(readFileSync(join(root, 'src/records/records_texts.h'), 'utf8')),
 };
 // The worksheet maker's window.
 const makerForm = readMakerForm(readFileSync(join(root, 'src/sheets/sheets_window.ui'), 'utf8'));
@@ -136,7 +140,7 @@ const generated = {
 // Browsers of the school devices in use: ChromeOS and iPadOS of recent years.
 const bundling = { bundle: true, minify: true, target: ['chrome100', 'safari15'], logLevel: 'warning' };
 await build({ ...bundling, entryPoints: [join(web, 'src/main.ts')], format: 'esm', outfile: join(site, 'app.js'),
-  plugins: [generated] });
+  plugins: [generated], define: { KEEP_RECORDS: JSON.stringify(!options['without-records']) } });
 await build({ ...bundling, entryPoints: [join(web, 'src/maker_main.ts')], format: 'esm', outfile: join(site, 'maker.js'),
   plugins: [generated] });
 
