@@ -5,10 +5,14 @@
 // The records module's exports, for the records page: the page passes what
 // it keeps back as one JSON array through records_buffer() and
 // records_read(); texts made from them come back through records_text().
+#include "records/period_entries.h"
+#include "records/pupil.h"
 #include "records/record_json.h"
+#include "records/xapi_statements.h"
 #include "web_core/page_text.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 namespace {
@@ -16,6 +20,7 @@ namespace {
 std::string recordsInput;
 RecordReading reading;
 std::string recordsOutput;
+Pupil pupil;
 
 } // namespace
 
@@ -53,4 +58,25 @@ SORATOKO_EXPORT("records_text") const char *records_text()
 SORATOKO_EXPORT("records_text_size") std::size_t records_text_size()
 {
     return recordsOutput.size();
+}
+
+// The pupil, as JSON in the text buffer (see records/pupil.h), for what is
+// handed in after; 1, keeping the pupil before, when it is refused.
+SORATOKO_EXPORT("records_pupil") int records_pupil(std::size_t length)
+{
+    const std::optional<Pupil> read = readPupil(typedText(length));
+    if (!read)
+        return 1;
+    pupil = *read;
+    return 0;
+}
+
+// The period's xAPI statements; 1 without a pupil's site or a name for the
+// actor (no name, group nor device).
+SORATOKO_EXPORT("records_statements") int records_statements(double from, double to)
+{
+    if (pupil.homePage.empty() || pupil.who().empty())
+        return 1;
+    recordsOutput = xapiStatements(periodEntries(reading.entries, from, to), pupil);
+    return 0;
 }
