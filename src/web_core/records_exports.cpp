@@ -8,6 +8,7 @@
 #include "records/period_entries.h"
 #include "records/pupil.h"
 #include "records/record_json.h"
+#include "records/records_csv.h"
 #include "records/xapi_statements.h"
 #include "web_core/page_text.h"
 
@@ -78,5 +79,12 @@ SORATOKO_EXPORT("records_statements") int records_statements(double from, double
     if (pupil.homePage.empty() || pupil.who().empty())
         return 1;
     recordsOutput = xapiStatements(periodEntries(reading.entries, from, to), pupil);
+    return 0;
+}
+
+// The period's answers as a table for a spreadsheet (see records/records_csv.h).
+SORATOKO_EXPORT("records_csv") int records_csv(double from, double to)
+{
+    recordsOutput = recordsCsv(periodEntries(reading.entries, from, to), pupil);
     return 0;
 }

@@ -52,7 +52,8 @@ export function loadRecordsModule(moduleFile) {
     // The export's text, or null when it answered 1.
     text(name, ...args) {
       if (exports[name](...args) !== 0) return null;
-      return new TextDecoder().decode(new Uint8Array(memory.buffer, exports.records_text(), exports.records_text_size()));
+      // ignoreBOM keeps the CSV's byte order mark, which decoding drops.
+      return new TextDecoder('utf-8', { ignoreBOM: true }).decode(new Uint8Array(memory.buffer, exports.records_text(), exports.records_text_size()));
     },
   };
 }
