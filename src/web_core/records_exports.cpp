@@ -5,10 +5,14 @@
 // The records module's exports, for the records page: the page passes what
 // it keeps back as one JSON array through records_buffer() and
 // records_read(); texts made from them come back through records_text().
+#include "core/kinds.h"
 #include "records/period_entries.h"
 #include "records/pupil.h"
 #include "records/record_json.h"
+#include "records/hand_in_figures.h"
+#include "records/json.h"
 #include "records/records_csv.h"
+#include "records/records_summary.h"
 #include "records/xapi_statements.h"
 #include "web_core/page_text.h"
 
@@ -86,5 +90,40 @@ SORATOKO_EXPORT("records_statements") int records_statements(double from, double
 SORATOKO_EXPORT("records_csv") int records_csv(double from, double to)
 {
     recordsOutput = recordsCsv(periodEntries(reading.entries, from, to), pupil);
+    return 0;
+}
+
+// The period's summary, the text of the QR code (see records/records_summary.h).
+SORATOKO_EXPORT("records_summary") int records_summary(double from, double to)
+{
+    recordsOutput = summaryText(handInFigures(periodEntries(reading.entries, from, to)), pupil);
+    return 0;
+}
+
+// A scanned code's text, in the text buffer, read back for the class page:
+// {"status":"read","name":…,"group":…,"firstDay":"2026-12-01","lastDay":…,
+// "kinds":[{"kind":"cm-m","questions":25,"firstTryRight":20,"lastScore":90|null}],
+// "leftOut":0}, or {"status":"newer"} or {"status":"notOurs"}.
+SORATOKO_EXPORT("records_read_summary") int records_read_summary(std::size_t length)
+{
+    const SummaryReading read = readSummary(typedText(length));
+    Json result;
+    if (read.status == SummaryReading::Status::Newer) {
+        result = {{"status", "newer"}};
+    } else if (read.status == SummaryReading::Status::NotOurs) {
+        result = {{"status", "notOurs"}};
+    } else {
+        Json kinds = Json::array();
+        for (const SummaryKind &kind : read.summary.kinds) {
+            kinds.push_back({{"kind", questionKind(kind.kind).name},
+                             {"questions", kind.questions},
+                             {"firstTryRight", kind.firstTryRight},
+                             {"lastScore", kind.lastScore ? Json(*kind.lastScore) : Json(nullptr)}});
+        }
+        result = {{"status", "read"},         {"name", read.summary.name},         {"group", read.summary.group},
+                  {"firstDay", read.summary.firstDay}, {"lastDay", read.summary.lastDay}, {"kinds", kinds},
+                  {"leftOut", read.summary.leftOut}};
+    }
+    recordsOutput = result.dump(-1, ' ', false, Json::error_handler_t::replace);
     return 0;
 }

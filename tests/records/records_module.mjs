@@ -43,11 +43,15 @@ export function loadRecordsModule(moduleFile) {
       new Uint8Array(memory.buffer, at, bytes.length).set(bytes);
       return exports.records_read();
     },
-    pupil(json) {
-      const bytes = encoder.encode(json);
-      if (bytes.length > exports.text_buffer_size()) throw new Error('pupil too long for the buffer');
+    // A text into the module's text buffer: its length in bytes.
+    pass(text) {
+      const bytes = encoder.encode(text);
+      if (bytes.length > exports.text_buffer_size()) throw new Error('text too long for the buffer');
       new Uint8Array(memory.buffer, exports.text_buffer(), bytes.length).set(bytes);
-      return exports.records_pupil(bytes.length);
+      return bytes.length;
+    },
+    pupil(json) {
+      return exports.records_pupil(this.pass(json));
     },
     // The export's text, or null when it answered 1.
     text(name, ...args) {

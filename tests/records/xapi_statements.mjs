@@ -5,7 +5,8 @@
 // The statements the records module makes of a fixed set of records, each
 // held to Learning Locker's validator (from web/node_modules), their ids to
 // the version-5 UUIDs node's own SHA-1 gives, and the same for the same
-// steps however often handed in.
+// steps however often handed in; and the table and the QR code's text of the
+// same records as the module gives them to the page.
 //   node xapi_statements.mjs soratoko_records.wasm hand_in_records.json web/package.json
 import { createHash } from 'node:crypto';
 import { readFileSync } from 'node:fs';
@@ -74,6 +75,22 @@ for (const bad of ['{"name":', '[]', '{"name":1}', '{"device":"12"}', '{"homePag
   check(core.pupil(bad) === 1, `pupil ${bad} taken`);
 }
 check(core.pupil('{"name":"花子","homePage":""}') === 0 && core.text('records_statements', from, to) === null, 'statements without a site');
+
+// The other exports of the hand-in answer as the native build does (its
+// tests hold their contents): the table with its byte order mark, and the
+// QR code's text read back by the class page's export.
+core.pupil(named);
+const csv = core.text('records_csv', from, to);
+check(csv?.startsWith('\ufeff名前,組・番,日時,') && csv.split('\r\n').length === 11, `table ${csv?.slice(0, 40)}`);
+const summary = core.text('records_summary', from, to);
+check(summary !== null && new TextEncoder().encode(summary).length <= 213, `summary ${summary}`);
+const readSummary = (text) => JSON.parse(core.text('records_read_summary', core.pass(text)) ?? 'null');
+const read = readSummary(summary ?? '');
+check(read?.status === 'read' && read.name === '山田 花子' && read.group === '3年2組 15番' && read.firstDay === '2026-12-30' &&
+  JSON.stringify(read.kinds.map((k) => [k.kind, k.questions, k.firstTryRight, k.lastScore])) ===
+    JSON.stringify([['cm-m', 3, 1, 33], ['cm2-m2', 1, 0, 0], ['percent', 2, 0, null], ['kg-t', 1, 1, 100]]),
+  `summary read back ${JSON.stringify(read)}`);
+check(readSummary('SRTK2\n…')?.status === 'newer' && readSummary('https://example.jp')?.status === 'notOurs', 'summaries refused');
 
 if (failures.length > 0) {
   console.log(failures.join('\n'));
