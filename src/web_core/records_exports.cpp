@@ -13,6 +13,7 @@
 #include "records/json.h"
 #include "records/records_csv.h"
 #include "records/records_summary.h"
+#include "records/result_card.h"
 #include "records/xapi_statements.h"
 #include "web_core/page_text.h"
 
@@ -97,6 +98,13 @@ SORATOKO_EXPORT("records_csv") int records_csv(double from, double to)
 SORATOKO_EXPORT("records_summary") int records_summary(double from, double to)
 {
     recordsOutput = summaryText(handInFigures(periodEntries(reading.entries, from, to)), pupil);
+    return 0;
+}
+
+// The period's result card, as drawing commands (see records/result_card.h).
+SORATOKO_EXPORT("records_card") int records_card(double from, double to)
+{
+    recordsOutput = resultCard(handInFigures(periodEntries(reading.entries, from, to)), pupil);
     return 0;
 }
 
