@@ -125,7 +125,9 @@ std::string xapiStatements(const std::vector<RecordEntry> &entries, const Pupil 
     const Json actor = {{"objectType", "Agent"},
                         {"name", who},
                         {"account", {{"homePage", pupil.homePage}, {"name", who}}}};
-    Json statements = Json::array();
+    // Each statement written out as it is made: a whole array of them as
+    // JSON values would hold a tree of small maps for every answer.
+    std::string statements = "[";
     for (const RecordEntry &entry : entries) {
         if (entry.type != Type::Answer && entry.type != Type::End)
             continue;
@@ -135,7 +137,9 @@ std::string xapiStatements(const std::vector<RecordEntry> &entries, const Pupil 
         statement["id"] = *nameBasedUuid(kStatementNamespace, entry.quiz + "/" + std::to_string(entry.step));
         statement["actor"] = actor;
         statement["timestamp"] = isoTimestamp(entry.time, entry.zoneMinutes);
-        statements.push_back(std::move(statement));
+        if (statements.size() > 1)
+            statements += ',';
+        statements += statement.dump(-1, ' ', false, Json::error_handler_t::replace);
     }
-    return statements.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return statements + "]";
 }
