@@ -10,9 +10,9 @@
 // prints the median time of a round in milliseconds and the bytes made;
 // its peak memory is the caller's to take (/usr/bin/time).
 #include "core/kinds.h"
-#include "records/hand_in_figures.h"
 #include "records/period_entries.h"
 #include "records/pupil.h"
+#include "records/record_figures.h"
 #include "records/records_csv.h"
 #include "records/records_summary.h"
 #include "records/result_card.h"
@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -99,10 +100,10 @@ int main(int argc, char **argv)
     std::size_t bytes = 0;
     for (int round = 0; round < rounds; ++round) {
         const auto start = std::chrono::steady_clock::now();
-        const std::vector<RecordEntry> period = periodEntries(records, 0, 1e15);
-        const HandInFigures figures = handInFigures(period);
+        const std::vector<RecordEntry> period = periodEntries(records, INT64_MIN, INT64_MAX);
+        const RecordFigures figures = recordFigures(records, INT64_MIN, INT64_MAX);
         bytes = xapiStatements(period, pupil).size() + recordsCsv(period, pupil).size() +
-                summaryText(figures, pupil).size() + resultCard(figures, pupil).size();
+                summaryText(figures, lastScores(period), pupil).size() + resultCard(figures, pupil).size();
         milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(milliseconds.begin(), milliseconds.end());

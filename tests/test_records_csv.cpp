@@ -124,8 +124,8 @@ QByteArray fixture()
 }
 
 // 2026-12-01 to 2027-01-01, UTC.
-constexpr double kFrom = 1796083200000.0;
-constexpr double kTo = 1798761600000.0;
+constexpr std::int64_t kFrom = 1796083200000;
+constexpr std::int64_t kTo = 1798761600000;
 
 } // namespace
 

@@ -8,7 +8,6 @@
 // longer, and every text that is no summary of ours, or of a newer version,
 // refused.
 #include "core/kinds.h"
-#include "records/hand_in_figures.h"
 #include "records/period_entries.h"
 #include "records/record_json.h"
 #include "records/records_summary.h"
@@ -16,7 +15,8 @@
 #include <QFile>
 #include <QTest>
 
-Q_DECLARE_METATYPE(HandInFigures)
+Q_DECLARE_METATYPE(RecordFigures)
+Q_DECLARE_METATYPE(LastScores)
 Q_DECLARE_METATYPE(Pupil)
 Q_DECLARE_METATYPE(Summary)
 
@@ -25,27 +25,34 @@ namespace {
 // 2026-12-30 09:15 in Japan.
 constexpr std::int64_t kMorning = 1798589700000;
 
-HandInFigures everyKind(std::int32_t questions)
+// The figures of two days; scores for all but every fifth kind.
+RecordFigures everyKind(int questions)
 {
-    HandInFigures figures;
-    figures.firstTime = kMorning;
-    figures.firstZone = 540;
-    figures.lastTime = kMorning + 86400000;
-    figures.lastZone = 540;
+    RecordFigures figures;
+    figures.days = {DayFigures{"2026-12-31", {}, 0, 0, 0, {}}, DayFigures{"2026-12-30", {}, 0, 0, 0, {}}};
     for (int kind = 0; kind < kKindCount; ++kind) {
-        const std::int32_t asked = questions + kind;
-        figures.kinds.push_back({kind, asked, asked * 3 / 4,
-                                 kind % 5 == 0 ? std::nullopt : std::optional<std::int32_t>(kind * 6),
-                                 kMorning + kind});
+        const int asked = questions + kind;
+        figures.kinds.push_back({kind, 1, asked, asked * 3 / 4, 75, kMorning + kind, std::nullopt});
     }
     return figures;
 }
 
-Summary summaryOf(const HandInFigures &figures, const std::string &name, const std::string &group, int leftOut)
+LastScores scoresOfEveryKind()
+{
+    LastScores scores;
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        if (kind % 5 != 0)
+            scores[static_cast<std::size_t>(kind)] = kind * 6;
+    }
+    return scores;
+}
+
+Summary summaryOf(const RecordFigures &figures, const LastScores &scores, const std::string &name,
+                  const std::string &group, int leftOut)
 {
     Summary summary{name, group, "2026-12-30", "2026-12-31", {}, leftOut};
-    for (const HandInKind &kind : figures.kinds)
-        summary.kinds.push_back({kind.kind, kind.questions, kind.firstTryRight, kind.lastScore});
+    for (const KindFigures &kind : figures.kinds)
+        summary.kinds.push_back({kind.kind, kind.questions, kind.firstTryRight, scores[static_cast<std::size_t>(kind.kind)]});
     return summary;
 }
 
@@ -59,40 +66,46 @@ class TestRecordsSummary : public QObject {
 private slots:
     void readBackAsMade_data()
     {
-        QTest::addColumn<HandInFigures>("figures");
+        QTest::addColumn<RecordFigures>("figures");
+        QTest::addColumn<LastScores>("scores");
         QTest::addColumn<Pupil>("pupil");
         QTest::addColumn<Summary>("summary");
         const Pupil named{"山田 花子", "3年2組 15番", "", ""};
-        const HandInFigures all = everyKind(25);
+        const RecordFigures all = everyKind(25);
+        const LastScores scores = scoresOfEveryKind();
         QTest::newRow("every kind, a name of 20")
-            << all << Pupil{kTwentyCharacters, "3年2組 15番", "", ""}
-            << summaryOf(all, kTwentyCharacters, "3年2組 15番", 0);
-        HandInFigures one;
-        one.kinds.push_back({10, 7, 7, 100, kMorning});
-        one.firstTime = one.lastTime = kMorning;
-        one.firstZone = one.lastZone = -300;
-        Summary oneSummary{"山田 花子", "3年2組 15番", "2026-12-29", "2026-12-29", {{10, 7, 7, 100}}, 0};
-        QTest::newRow("one kind, New York's day") << one << named << oneSummary;
-        QTest::newRow("nothing played") << HandInFigures{} << named << Summary{"山田 花子", "3年2組 15番", "", "", {}, 0};
-        QTest::newRow("no name") << one << Pupil{} << Summary{"", "", "2026-12-29", "2026-12-29", {{10, 7, 7, 100}}, 0};
-        HandInFigures many = one;
-        many.kinds[0] = {3, 9000, 6000, std::nullopt, kMorning};
+            << all << scores << Pupil{kTwentyCharacters, "3年2組 15番", "", ""}
+            << summaryOf(all, scores, kTwentyCharacters, "3年2組 15番", 0);
+        RecordFigures one;
+        one.kinds.push_back({10, 1, 7, 7, 100, kMorning, std::nullopt});
+        one.days = {DayFigures{"2026-12-29", {10}, 7, 7, 100, {100}}};
+        LastScores hundred;
+        hundred[10] = 100;
+        const Summary oneSummary{"山田 花子", "3年2組 15番", "2026-12-29", "2026-12-29", {{10, 7, 7, 100}}, 0};
+        QTest::newRow("one kind") << one << hundred << named << oneSummary;
+        QTest::newRow("nothing played") << RecordFigures{} << LastScores{} << named
+                                        << Summary{"山田 花子", "3年2組 15番", "", "", {}, 0};
+        QTest::newRow("no name") << one << hundred << Pupil{}
+                                 << Summary{"", "", "2026-12-29", "2026-12-29", {{10, 7, 7, 100}}, 0};
+        RecordFigures many = one;
+        many.kinds[0] = {3, 90, 9000, 6000, 66, kMorning, std::nullopt};
         Summary manySummary = oneSummary;
         manySummary.kinds = {{3, 3843, 2562, std::nullopt}};
-        QTest::newRow("more questions than two digits hold") << many << named << manySummary;
+        QTest::newRow("more questions than two digits hold") << many << LastScores{} << named << manySummary;
         // A long group is cut to 20 characters, and the kinds played least
         // (here the first ones, of the fewest questions) make room.
         const std::string longGroup = "東京都そらとこ市立そらとこ第一小学校 3年2組 15番";
-        Summary cut = summaryOf(all, kTwentyCharacters, "東京都そらとこ市立そらとこ第一小学校 3", 6);
+        Summary cut = summaryOf(all, scores, kTwentyCharacters, "東京都そらとこ市立そらとこ第一小学校 3", 6);
         cut.kinds.erase(cut.kinds.begin(), cut.kinds.begin() + 6);
-        QTest::newRow("a long group") << all << Pupil{kTwentyCharacters, longGroup, "", ""} << cut;
+        QTest::newRow("a long group") << all << scores << Pupil{kTwentyCharacters, longGroup, "", ""} << cut;
     }
     void readBackAsMade()
     {
-        QFETCH(HandInFigures, figures);
+        QFETCH(RecordFigures, figures);
+        QFETCH(LastScores, scores);
         QFETCH(Pupil, pupil);
         QFETCH(Summary, summary);
-        const std::string text = summaryText(figures, pupil);
+        const std::string text = summaryText(figures, scores, pupil);
         QVERIFY2(text.size() <= kSummaryBytes, text.c_str());
         const SummaryReading read = readSummary(text);
         QCOMPARE(read.status, SummaryReading::Status::Read);
@@ -111,10 +124,13 @@ private slots:
         QFile file(SORATOKO_HAND_IN_RECORDS);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const RecordReading reading = readRecords(file.readAll().toStdString());
-        const auto entries = periodEntries(reading.entries, 1796083200000.0, 1798761600000.0);
-        const std::string text = summaryText(handInFigures(entries), Pupil{"花子", "3-2-15", "", ""});
+        constexpr std::int64_t from = 1796083200000;
+        constexpr std::int64_t to = 1798761600000;
+        const std::string text = summaryText(recordFigures(reading.entries, from, to),
+                                             lastScores(periodEntries(reading.entries, from, to)),
+                                             Pupil{"花子", "3-2-15", "", ""});
         // cm-m (1), cm2-m2 (5), percent (10), kg-t (14): 0x4422 = 17442 = 4 33 20 in base 62.
-        QCOMPARE(QString::fromStdString(text), QString("SRTK1\n花子\n3-2-15\n20261230-20261230\n"
+        QCOMPARE(QString::fromStdString(text), QString("SRTK1\n花子\n3-2-15\n20261229-20261230\n"
                                                        "4XK"
                                                        "03"
                                                        "01"
@@ -141,7 +157,6 @@ private slots:
         QTest::newRow("a line short") << "SRTK1\n花子\n20261230-20261230\n00107051c" << false;
         QTest::newRow("a line more") << good + "\n" << false;
         QTest::newRow("a day of letters") << QString(good).replace("20261230-", "2026123x-") << false;
-        QTest::newRow("no day, but kinds") << QString(good).replace("20261230-20261230", "-") << false;
         QTest::newRow("a kind beyond the table") << QString(good).replace("\n001", "\nZZZ") << false;
         QTest::newRow("a kind cut short") << good.chopped(1) << false;
         QTest::newRow("something after") << good + "00" << false;

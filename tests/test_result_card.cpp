@@ -18,7 +18,7 @@
 #include <QJsonObject>
 #include <QTest>
 
-Q_DECLARE_METATYPE(HandInFigures)
+Q_DECLARE_METATYPE(RecordFigures)
 Q_DECLARE_METATYPE(Pupil)
 
 namespace {
@@ -39,18 +39,15 @@ double contrast(const QColor &a, const QColor &b)
     return std::max(x, y) / std::min(x, y);
 }
 
-HandInFigures everything()
+RecordFigures everything()
 {
-    HandInFigures figures;
-    figures.firstTime = 1796083200000;
-    figures.firstZone = 540;
-    figures.lastTime = 1798589700000;
-    figures.lastZone = 540;
+    RecordFigures figures;
+    figures.days = {DayFigures{"2026-12-30", {}, 0, 0, 0, {}}, DayFigures{"2026-12-01", {}, 0, 0, 0, {}}};
     for (int kind = 0; kind < kKindCount; ++kind)
-        figures.kinds.push_back({kind, 3000 + kind, 2999, 100, figures.lastTime});
+        figures.kinds.push_back({kind, 40, 3000 + kind, 2999, 99, 0, std::nullopt});
     for (int i = 0; i < 10; ++i)
-        figures.missed.push_back({8, "3200000立方cm", "3.2", "立方m", 9999 - i});
-    figures.missed[0] = {9, "13021立方cm", "13.021", "ﾘｯﾄﾙ", 9999};
+        figures.missed.push_back({8, "3200000立方cm", "3.2", "立方m", 9999 - i, 9999, {}});
+    figures.missed[0] = {9, "13021立方cm", "13.021", "ﾘｯﾄﾙ", 9999, 9999, {}};
     return figures;
 }
 
@@ -68,14 +65,15 @@ private slots:
 
     void textsInsideAndApart_data()
     {
-        QTest::addColumn<HandInFigures>("figures");
+        QTest::addColumn<RecordFigures>("figures");
         QTest::addColumn<Pupil>("pupil");
         QTest::addColumn<int>("kinds");
         const Pupil pupil{"山田 花子", "3年2組 15番", "", ""};
-        QTest::newRow("nothing played") << HandInFigures{} << pupil << 0;
-        HandInFigures one;
-        one.kinds.push_back({10, 7, 5, std::nullopt, 0});
-        one.missed.push_back({10, "0.07", "7", "％", 2});
+        QTest::newRow("nothing played") << RecordFigures{} << pupil << 0;
+        RecordFigures one;
+        one.kinds.push_back({10, 1, 7, 5, 71, 0, std::nullopt});
+        one.days = {DayFigures{"2026-12-29", {10}, 7, 5, 71, {}}};
+        one.missed.push_back({10, "0.07", "7", "％", 2, 2, {}});
         QTest::newRow("one kind") << one << Pupil{} << 1;
         QTest::newRow("every kind, long questions") << everything() << pupil << kKindCount;
         const std::string hundred = QString(100, QChar(0x5C71)).toStdString();
@@ -84,7 +82,7 @@ private slots:
     }
     void textsInsideAndApart()
     {
-        QFETCH(HandInFigures, figures);
+        QFETCH(RecordFigures, figures);
         QFETCH(Pupil, pupil);
         QFETCH(int, kinds);
         const QJsonArray commands = QJsonDocument::fromJson(QByteArray::fromStdString(resultCard(figures, pupil))).array();

@@ -74,8 +74,3 @@ std::string dateAndTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
     const LocalTime time = localTime(utcMilliseconds, zoneMinutes);
     return dateText(time) + " " + clockText(time);
 }
-
-std::string localDate(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
-{
-    return dateText(localTime(utcMilliseconds, zoneMinutes));
-}

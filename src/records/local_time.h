@@ -24,5 +24,3 @@ LocalTime localTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes);
 std::string isoTimestamp(std::int64_t utcMilliseconds, std::int32_t zoneMinutes);
 // "2026-12-30 09:15:02", as a spreadsheet shows a date and time.
 std::string dateAndTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes);
-// "2026-12-30".
-std::string localDate(std::int64_t utcMilliseconds, std::int32_t zoneMinutes);

@@ -25,12 +25,11 @@ bool fromARealClock(const RecordEntry &entry)
 
 } // namespace
 
-std::vector<RecordEntry> periodEntries(const std::vector<RecordEntry> &entries, double from, double to)
+std::vector<RecordEntry> periodEntries(const std::vector<RecordEntry> &entries, std::int64_t from, std::int64_t to)
 {
     std::vector<RecordEntry> kept;
     for (const RecordEntry &entry : entries) {
-        const auto time = static_cast<double>(entry.time);
-        if (time >= from && time < to && fromARealClock(entry) && kindOfName(entry.kind))
+        if (entry.time >= from && entry.time < to && fromARealClock(entry) && kindOfName(entry.kind))
             kept.push_back(entry);
     }
     const auto order = [](const RecordEntry &entry) { return std::tie(entry.time, entry.quiz, entry.step); };

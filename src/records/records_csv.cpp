@@ -14,7 +14,7 @@
 namespace {
 
 using Type = RecordEntry::Type;
-namespace texts = recordsTexts;
+namespace texts = records_texts;
 
 // "-5", "-0.25": a number a spreadsheet reads as itself.
 bool isPlainNegativeNumber(const std::string &text)

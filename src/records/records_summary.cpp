@@ -5,7 +5,6 @@
 #include "records/records_summary.h"
 
 #include "core/kinds.h"
-#include "records/local_time.h"
 #include "records/record_text.h"
 
 #include <algorithm>
@@ -88,32 +87,43 @@ std::vector<std::string_view> linesOf(std::string_view text)
 
 } // namespace
 
-std::string summaryText(const HandInFigures &figures, const Pupil &pupil)
+LastScores lastScores(const std::vector<RecordEntry> &entries)
+{
+    LastScores scores;
+    // The entries come in time order: the last end of a kind is its last.
+    for (const RecordEntry &entry : entries) {
+        if (entry.type == RecordEntry::Type::End)
+            scores[static_cast<std::size_t>(*kindOfName(entry.kind))] = entry.rate;
+    }
+    return scores;
+}
+
+std::string summaryText(const RecordFigures &figures, const LastScores &scores, const Pupil &pupil)
 {
     std::string head = std::string(kTag) + std::to_string(kSummaryVersion) + "\n" +
                        firstCharacters(pupil.name, kSummaryTextCharacters) + "\n" +
                        firstCharacters(pupil.group, kSummaryTextCharacters) + "\n";
-    if (figures.kinds.empty())
+    // The figures' days come newest first.
+    if (figures.days.empty())
         head += "-\n";
     else
-        head += compactDay(localDate(figures.firstTime, figures.firstZone)) + "-" +
-                compactDay(localDate(figures.lastTime, figures.lastZone)) + "\n";
-    std::vector<HandInKind> played = figures.kinds;
+        head += compactDay(figures.days.back().day) + "-" + compactDay(figures.days.front().day) + "\n";
+    std::vector<KindFigures> played = figures.kinds;
     // The kinds to leave out first: fewest questions, then longest ago.
-    std::vector<HandInKind> byPlay = played;
-    std::stable_sort(byPlay.begin(), byPlay.end(), [](const HandInKind &a, const HandInKind &b) {
+    std::vector<KindFigures> byPlay = played;
+    std::stable_sort(byPlay.begin(), byPlay.end(), [](const KindFigures &a, const KindFigures &b) {
         return a.questions != b.questions ? a.questions < b.questions : a.lastPlayed < b.lastPlayed;
     });
     int leftOut = 0;
     while (true) {
         std::vector<SummaryKind> kept;
-        for (const HandInKind &kind : played)
-            kept.push_back({kind.kind, kind.questions, kind.firstTryRight, kind.lastScore});
+        for (const KindFigures &kind : played)
+            kept.push_back({kind.kind, kind.questions, kind.firstTryRight, scores[static_cast<std::size_t>(kind.kind)]});
         const std::string text = head + kindsText(kept, leftOut);
         if (text.size() <= kSummaryBytes || played.empty())
             return text;
         const int dropped = byPlay[static_cast<std::size_t>(leftOut)].kind;
-        played.erase(std::find_if(played.begin(), played.end(), [&](const HandInKind &k) { return k.kind == dropped; }));
+        played.erase(std::find_if(played.begin(), played.end(), [&](const KindFigures &k) { return k.kind == dropped; }));
         ++leftOut;
     }
 }
@@ -179,7 +189,7 @@ SummaryReading readSummary(std::string_view text)
                                  score ? std::optional<std::int32_t>(static_cast<std::int32_t>(*score)) : std::nullopt});
         at += 6;
     }
-    if (at != kinds.size() || (summary.kinds.empty() && summary.leftOut == 0) != summary.firstDay.empty())
+    if (at != kinds.size())
         return reading;
     reading.status = SummaryReading::Status::Read;
     reading.summary = summary;

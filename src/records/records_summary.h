@@ -4,9 +4,12 @@
 
 #pragma once
 
-#include "records/hand_in_figures.h"
+#include "core/kinds.h"
 #include "records/pupil.h"
+#include "records/record_entry.h"
+#include "records/record_figures.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,8 +25,8 @@
 //   SRTK1                  the tag and the version of the text
 //   山田 花子              the name, its first 20 characters
 //   3年2組 15番            組・番, its first 20 characters
-//   20261201-20261230      the first and the last day played (the records'
-//                          own local days), or "-" for none
+//   20261201-20261230      the first and the last day of the figures (the
+//                          records' own local days), or "-" for none
 //   <kinds>[+<n>]          the kinds, and how many were left out
 // The kinds: three base-62 digits (0-9, A-Z, a-z, most significant first)
 // whose bits say which kinds of the table follow (bit k for kind k), then for
@@ -55,7 +58,12 @@ struct Summary {
     bool operator==(const Summary &) const = default;
 };
 
-std::string summaryText(const HandInFigures &figures, const Pupil &pupil);
+// The score of each kind's last finished quiz among a period's entries (as
+// periodEntries gives them), by the kind's index.
+using LastScores = std::array<std::optional<std::int32_t>, kKindCount>;
+LastScores lastScores(const std::vector<RecordEntry> &periodEntries);
+
+std::string summaryText(const RecordFigures &figures, const LastScores &scores, const Pupil &pupil);
 
 // What reading a scanned code found: a summary, a text of a newer version
 // (which this one cannot read), or a text that is no summary of ours.

@@ -4,9 +4,18 @@
 
 #pragma once
 
-// The texts of the pupil's records on the web pages, in one place. UTF-8.
-// The site's build reads each one by its name (web/tools/read_texts.mjs).
-namespace recordsTexts {
+// The records' own texts, for the records page and what the module draws
+// for it. UTF-8; read by the site's build as well (web/tools/read_texts.mjs).
+namespace records_texts {
+
+// The chart of scores and first-try rates.
+inline constexpr const char *kChartName = "日ごとの てんと 1かいめで せいかいした わりあい";
+inline constexpr const char *kChartScore = "てん";
+inline constexpr const char *kChartFirstTry = "1かいめで せいかい";
+inline constexpr const char *kChartLatest = "さいごの 日は ";
+inline constexpr const char *kChartMonth = "月";
+inline constexpr const char *kChartDay = "日";
+inline constexpr const char *kChartNothingYet = "まだ きろくが ありません";
 
 // What is handed in, made by the core: the table (CSV) for a spreadsheet,
 // its headers in this order.
@@ -49,4 +58,4 @@ inline constexpr const char *kCardEquals = " ＝ ";
 // "<n>回" after a missed question: how often it was got wrong.
 inline constexpr const char *kCardTimes = "回";
 
-} // namespace recordsTexts
+} // namespace records_texts

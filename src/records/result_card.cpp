@@ -4,10 +4,8 @@
 
 #include "records/result_card.h"
 
-#include "core/correct_rate.h"
 #include "core/kinds.h"
 #include "records/json.h"
-#include "records/local_time.h"
 #include "records/record_text.h"
 #include "records/records_texts.h"
 #include "sheet_layout/sheet_text_width.h"
@@ -17,7 +15,7 @@
 
 namespace {
 
-namespace texts = recordsTexts;
+namespace texts = records_texts;
 
 constexpr int kMargin = 60;
 constexpr const char *kInk = "#1a1a1a";
@@ -94,7 +92,7 @@ private:
 
 } // namespace
 
-std::string resultCard(const HandInFigures &figures, const Pupil &pupil)
+std::string resultCard(const RecordFigures &figures, const Pupil &pupil)
 {
     Card card;
     const double width = kRight - kMargin;
@@ -112,10 +110,10 @@ std::string resultCard(const HandInFigures &figures, const Pupil &pupil)
     };
     field(texts::kCardName, pupil.name, 48);
     field(texts::kCardGroup, pupil.group, 40);
-    const std::string days = figures.kinds.empty() ? std::string()
-                                                   : localDate(figures.firstTime, figures.firstZone) +
-                                                         texts::kCardPeriodBetween +
-                                                         localDate(figures.lastTime, figures.lastZone);
+    // The figures' days come newest first.
+    const std::string days = figures.days.empty() ? std::string()
+                                                  : figures.days.back().day + texts::kCardPeriodBetween +
+                                                        figures.days.front().day;
     field(texts::kCardPeriod, days, 36);
     y += 4;
     card.rule(y);
@@ -136,13 +134,13 @@ std::string resultCard(const HandInFigures &figures, const Pupil &pupil)
     card.rule(y);
     y += 6;
     for (std::size_t row = 0; row < figures.kinds.size(); ++row) {
-        const HandInKind &kind = figures.kinds[row];
+        const KindFigures &kind = figures.kinds[row];
         if (row % 2 == 1)
             card.fill(kBand, kMargin, y, kRight - kMargin, kRowPitch);
         const int top = y + (kRowPitch - kRowPixels) / 2;
         card.text(questionKind(kind.kind).label, kMargin + 8, top, kRowPixels, false, kInk, "left", labelRoom);
         card.text(std::to_string(kind.questions), kQuestionsRight, top, kRowPixels, false, kInk, "right", 180);
-        card.text(std::to_string(correctRate(kind.firstTryRight, kind.questions)) + texts::kCardPercent, kRight - 8,
+        card.text(std::to_string(kind.firstTryRate) + texts::kCardPercent, kRight - 8,
                   top, kRowPixels, false, kInk, "right", 240);
         y += kRowPitch;
     }
@@ -156,7 +154,7 @@ std::string resultCard(const HandInFigures &figures, const Pupil &pupil)
     card.text(texts::kCardMissed, kMargin, y, 34, true, kInk, "left", width);
     y += 56;
     constexpr int kTimesRoom = 150;
-    for (const HandInMissed &missed : figures.missed) {
+    for (const MissedQuestion &missed : figures.missed) {
         if (y + kMissedPitch > kCardHeight - 40)
             break;
         card.text(missed.question + texts::kCardEquals + missed.answer + missed.unit, kMargin + 8, y, kRowPixels,

@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "records/hand_in_figures.h"
 #include "records/pupil.h"
+#include "records/record_figures.h"
 
 #include <string>
 
@@ -32,4 +32,4 @@ inline constexpr int kCardWidth = 1200;
 inline constexpr int kCardHeight = 1600;
 inline constexpr int kCardSmallestPixels = 28;
 
-std::string resultCard(const HandInFigures &figures, const Pupil &pupil);
+std::string resultCard(const RecordFigures &figures, const Pupil &pupil);

@@ -62,7 +62,7 @@ Json answerStatement(const RecordEntry &entry, const Pupil &pupil, const Questio
                             {"correctResponsesPattern", Json::array({withoutBlanks(entry.answerText)})},
                             {"name", {{"ja-JP", question}}},
                             {"description", {{"ja-JP", kind.label}}}};
-    return {{"verb", verb(kAnswered, recordsTexts::kStatementAnswered, "answered")},
+    return {{"verb", verb(kAnswered, records_texts::kStatementAnswered, "answered")},
             {"object", object},
             {"result", {{"response", entry.typed}, {"success", entry.right}, {"duration", isoDuration(entry.elapsed)}}},
             {"context", context(entry, pupil, kind, true)}};
@@ -79,7 +79,7 @@ Json endStatement(const RecordEntry &entry, const Pupil &pupil, const QuestionKi
                            {"max", entry.asked},
                            {"scaled", static_cast<double>(entry.correct) / entry.asked}};
     }
-    return {{"verb", verb(kCompleted, recordsTexts::kStatementCompleted, "completed")},
+    return {{"verb", verb(kCompleted, records_texts::kStatementCompleted, "completed")},
             {"object", object},
             {"result", result},
             {"context", context(entry, pupil, kind, false)}};

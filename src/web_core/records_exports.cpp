@@ -6,20 +6,25 @@
 // it keeps back as one JSON array through records_buffer() and
 // records_read(); texts made from them come back through records_text().
 #include "core/kinds.h"
+#include "records/json.h"
 #include "records/period_entries.h"
 #include "records/pupil.h"
+#include "records/record_chart.h"
+#include "records/record_figures.h"
+#include "records/record_figures_json.h"
 #include "records/record_json.h"
-#include "records/hand_in_figures.h"
-#include "records/json.h"
 #include "records/records_csv.h"
 #include "records/records_summary.h"
 #include "records/result_card.h"
 #include "records/xapi_statements.h"
 #include "web_core/page_text.h"
 
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -27,6 +32,43 @@ std::string recordsInput;
 RecordReading reading;
 std::string recordsOutput;
 Pupil pupil;
+
+// A bound of a period as the page gives it: a time < bound holds for an
+// integer time exactly when time < ceil(bound); the infinities are the ends
+// of time. No bound at all (NaN) is a bad call.
+std::optional<std::int64_t> periodBound(double bound)
+{
+    if (std::isnan(bound))
+        return std::nullopt;
+    constexpr double kEnd = 9223372036854775808.0; // 2^63
+    if (bound <= -kEnd)
+        return INT64_MIN;
+    if (bound >= kEnd)
+        return INT64_MAX;
+    return static_cast<std::int64_t>(std::ceil(bound));
+}
+
+// The figures of the records read, over the period [from, to), or nothing
+// for a bad call.
+std::optional<RecordFigures> figuresOf(double from, double to)
+{
+    const std::optional<std::int64_t> first = periodBound(from);
+    const std::optional<std::int64_t> end = periodBound(to);
+    if (!first || !end || from > to)
+        return std::nullopt;
+    return recordFigures(reading.entries, *first, *end);
+}
+
+// The entries of the period [from, to) as what is handed in takes them, or
+// nothing for a bad call.
+std::optional<std::vector<RecordEntry>> entriesOf(double from, double to)
+{
+    const std::optional<std::int64_t> first = periodBound(from);
+    const std::optional<std::int64_t> end = periodBound(to);
+    if (!first || !end || from > to)
+        return std::nullopt;
+    return periodEntries(reading.entries, *first, *end);
+}
 
 } // namespace
 
@@ -56,14 +98,20 @@ SORATOKO_EXPORT("records_broken") int records_broken()
     return reading.broken;
 }
 
-SORATOKO_EXPORT("records_text") const char *records_text()
+// The figures of the period [from, to) as JSON (records/record_figures_json.h).
+SORATOKO_EXPORT("records_figures") int records_figures(double from, double to)
 {
-    return recordsOutput.data();
+    const std::optional<RecordFigures> figures = figuresOf(from, to);
+    recordsOutput = figures ? recordFiguresJson(*figures) : std::string();
+    return figures ? 0 : 1;
 }
 
-SORATOKO_EXPORT("records_text_size") std::size_t records_text_size()
+// The chart of the period [from, to): one <svg> element (records/record_chart.h).
+SORATOKO_EXPORT("records_chart") int records_chart(double from, double to)
 {
-    return recordsOutput.size();
+    const std::optional<RecordFigures> figures = figuresOf(from, to);
+    recordsOutput = figures ? recordChart(*figures) : std::string();
+    return figures ? 0 : 1;
 }
 
 // The pupil, as JSON in the text buffer (see records/pupil.h), for what is
@@ -77,34 +125,45 @@ SORATOKO_EXPORT("records_pupil") int records_pupil(std::size_t length)
     return 0;
 }
 
-// The period's xAPI statements; 1 without a pupil's site or a name for the
-// actor (no name, group nor device).
+// The period's xAPI statements (records/xapi_statements.h); 1 for a bad
+// period, or without a pupil's site or a name for the actor (no name, group
+// nor device).
 SORATOKO_EXPORT("records_statements") int records_statements(double from, double to)
 {
-    if (pupil.homePage.empty() || pupil.who().empty())
+    const auto entries = entriesOf(from, to);
+    if (!entries || pupil.homePage.empty() || pupil.who().empty())
         return 1;
-    recordsOutput = xapiStatements(periodEntries(reading.entries, from, to), pupil);
+    recordsOutput = xapiStatements(*entries, pupil);
     return 0;
 }
 
-// The period's answers as a table for a spreadsheet (see records/records_csv.h).
+// The period's answers as a table for a spreadsheet (records/records_csv.h).
 SORATOKO_EXPORT("records_csv") int records_csv(double from, double to)
 {
-    recordsOutput = recordsCsv(periodEntries(reading.entries, from, to), pupil);
+    const auto entries = entriesOf(from, to);
+    if (!entries)
+        return 1;
+    recordsOutput = recordsCsv(*entries, pupil);
     return 0;
 }
 
-// The period's summary, the text of the QR code (see records/records_summary.h).
+// The period's summary, the text of the QR code (records/records_summary.h).
 SORATOKO_EXPORT("records_summary") int records_summary(double from, double to)
 {
-    recordsOutput = summaryText(handInFigures(periodEntries(reading.entries, from, to)), pupil);
+    const auto figures = figuresOf(from, to);
+    if (!figures)
+        return 1;
+    recordsOutput = summaryText(*figures, lastScores(*entriesOf(from, to)), pupil);
     return 0;
 }
 
-// The period's result card, as drawing commands (see records/result_card.h).
+// The period's result card, as drawing commands (records/result_card.h).
 SORATOKO_EXPORT("records_card") int records_card(double from, double to)
 {
-    recordsOutput = resultCard(handInFigures(periodEntries(reading.entries, from, to)), pupil);
+    const auto figures = figuresOf(from, to);
+    if (!figures)
+        return 1;
+    recordsOutput = resultCard(*figures, pupil);
     return 0;
 }
 
@@ -128,10 +187,24 @@ SORATOKO_EXPORT("records_read_summary") int records_read_summary(std::size_t len
                              {"firstTryRight", kind.firstTryRight},
                              {"lastScore", kind.lastScore ? Json(*kind.lastScore) : Json(nullptr)}});
         }
-        result = {{"status", "read"},         {"name", read.summary.name},         {"group", read.summary.group},
-                  {"firstDay", read.summary.firstDay}, {"lastDay", read.summary.lastDay}, {"kinds", kinds},
+        result = {{"status", "read"},
+                  {"name", read.summary.name},
+                  {"group", read.summary.group},
+                  {"firstDay", read.summary.firstDay},
+                  {"lastDay", read.summary.lastDay},
+                  {"kinds", kinds},
                   {"leftOut", read.summary.leftOut}};
     }
     recordsOutput = result.dump(-1, ' ', false, Json::error_handler_t::replace);
     return 0;
+}
+
+SORATOKO_EXPORT("records_text") const char *records_text()
+{
+    return recordsOutput.data();
+}
+
+SORATOKO_EXPORT("records_text_size") std::size_t records_text_size()
+{
+    return recordsOutput.size();
 }

@@ -86,11 +86,17 @@ const summary = core.text('records_summary', from, to);
 check(summary !== null && new TextEncoder().encode(summary).length <= 213, `summary ${summary}`);
 const readSummary = (text) => JSON.parse(core.text('records_read_summary', core.pass(text)) ?? 'null');
 const read = readSummary(summary ?? '');
-check(read?.status === 'read' && read.name === '山田 花子' && read.group === '3年2組 15番' && read.firstDay === '2026-12-30' &&
+check(read?.status === 'read' && read.name === '山田 花子' && read.group === '3年2組 15番' && read.firstDay === '2026-12-29' && read.lastDay === '2026-12-30' &&
   JSON.stringify(read.kinds.map((k) => [k.kind, k.questions, k.firstTryRight, k.lastScore])) ===
     JSON.stringify([['cm-m', 3, 1, 33], ['cm2-m2', 1, 0, 0], ['percent', 2, 0, null], ['kg-t', 1, 1, 100]]),
   `summary read back ${JSON.stringify(read)}`);
 check(readSummary('SRTK2\n…')?.status === 'newer' && readSummary('https://example.jp')?.status === 'notOurs', 'summaries refused');
+
+// A bad period, as the figures take it: no bound, or an end before the start.
+for (const name of ['records_statements', 'records_csv', 'records_summary', 'records_card']) {
+  check(core.text(name, NaN, to) === null && core.text(name, to, from) === null, `${name} of a bad period`);
+  check(core.text(name, -Infinity, Infinity) !== null, `${name} of all time`);
+}
 
 if (failures.length > 0) {
   console.log(failures.join('\n'));
