@@ -6,34 +6,11 @@
 // the records passed as one JSON array, the pupil as JSON in the text
 // buffer, each export's text read back from records_text().
 import { readFileSync } from 'node:fs';
+import { instantiateWithWasi } from '../support/node_wasi.mjs';
 
 export function loadRecordsModule(moduleFile) {
-  const module = new WebAssembly.Module(readFileSync(moduleFile));
-  let memory;
-  const wasi = {
-    clock_time_get(id, precision, out) {
-      new DataView(memory.buffer).setBigUint64(out, BigInt(Date.now()) * 1000000n, true);
-      return 0;
-    },
-    fd_write(fd, iovs, count, written) {
-      const view = new DataView(memory.buffer);
-      let total = 0;
-      for (let i = 0; i < count; ++i) {
-        const at = view.getUint32(iovs + 8 * i, true);
-        const length = view.getUint32(iovs + 8 * i + 4, true);
-        process.stderr.write(new Uint8Array(memory.buffer, at, length));
-        total += length;
-      }
-      view.setUint32(written, total, true);
-      return 0;
-    },
-    fd_seek: () => 70,
-    fd_close: () => 0,
-  };
-  const instance = new WebAssembly.Instance(module, { wasi_snapshot_preview1: wasi });
-  const exports = instance.exports;
-  memory = exports.memory;
-  exports._initialize();
+  const exports = instantiateWithWasi(new WebAssembly.Module(readFileSync(moduleFile)));
+  const memory = exports.memory;
   const encoder = new TextEncoder();
   return {
     exports,
