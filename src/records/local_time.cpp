@@ -4,7 +4,6 @@
 
 #include "records/local_time.h"
 
-#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -20,11 +19,14 @@ std::string twoDigits(int value)
     return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
 }
 
+// At least four digits of the year, a sign before one before year 0.
 std::string dateText(const LocalTime &time)
 {
-    char year[24];
-    std::snprintf(year, sizeof year, "%04lld", static_cast<long long>(time.year));
-    return std::string(year) + "-" + twoDigits(time.month) + "-" + twoDigits(time.day);
+    const std::int64_t year = time.year;
+    std::string digits = std::to_string(year < 0 ? -year : year);
+    if (digits.size() < 4)
+        digits.insert(0, 4 - digits.size(), '0');
+    return (year < 0 ? "-" : "") + digits + "-" + twoDigits(time.month) + "-" + twoDigits(time.day);
 }
 
 std::string clockText(const LocalTime &time)
@@ -36,9 +38,17 @@ std::string clockText(const LocalTime &time)
 
 LocalTime localTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
 {
-    const std::int64_t milliseconds = utcMilliseconds + std::int64_t{zoneMinutes} * 60000;
-    const std::int64_t days = floorDivide(milliseconds, 86400000);
-    const std::int64_t ofDay = milliseconds - days * 86400000;
+    // Whole days and the rest of each apart, so that no sum can overflow
+    // whatever a record holds.
+    constexpr std::int64_t kDay = 86400000;
+    const std::int64_t zone = std::int64_t{zoneMinutes} * 60000;
+    const auto restOf = [](std::int64_t milliseconds) {
+        const std::int64_t rest = milliseconds % kDay;
+        return rest < 0 ? rest + kDay : rest;
+    };
+    const std::int64_t rest = restOf(utcMilliseconds) + restOf(zone);
+    const std::int64_t days = floorDivide(utcMilliseconds, kDay) + floorDivide(zone, kDay) + rest / kDay;
+    const std::int64_t ofDay = rest % kDay;
     // Days to a civil date, as in Howard Hinnant's days_from_civil inverse.
     const std::int64_t shifted = days + 719468;
     const std::int64_t era = floorDivide(shifted, 146097);
@@ -67,6 +77,11 @@ std::string isoTimestamp(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
     const int offset = std::abs(zoneMinutes);
     return dateText(time) + "T" + clockText(time) + "." + fraction + (zoneMinutes < 0 ? "-" : "+") +
            twoDigits(offset / 60 % 100) + ":" + twoDigits(offset % 60);
+}
+
+std::string localDate(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
+{
+    return dateText(localTime(utcMilliseconds, zoneMinutes));
 }
 
 std::string dateAndTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)

@@ -22,5 +22,7 @@ LocalTime localTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes);
 
 // "2026-12-30T09:15:02.120+09:00" (ISO 8601 with the record's own offset).
 std::string isoTimestamp(std::int64_t utcMilliseconds, std::int32_t zoneMinutes);
+// "2026-12-30": the day of the record on its device's calendar.
+std::string localDate(std::int64_t utcMilliseconds, std::int32_t zoneMinutes);
 // "2026-12-30 09:15:02", as a spreadsheet shows a date and time.
 std::string dateAndTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes);
