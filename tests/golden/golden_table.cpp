@@ -119,7 +119,7 @@ std::string goldenTable()
 
     table += "# school years: years and kinds, the kinds they give; question, answer, unit\n";
     for (const auto &[label, grades, kinds] : std::array<std::tuple<const char *, std::vector<int>, std::vector<int>>, 3>{{
-             {"grade 2", {2}, {}}, {"grade 3, percent", {3}, {kPercentKind}}, {"grades 2 to 5", {2, 3, 4, 5}, {}}}}) {
+             {"grade 2", {2}, {}}, {"grade 3, percent", {3}, {10}}, {"grades 2 to 5", {2, 3, 4, 5}, {}}}}) {
         SheetOptions options;
         options.kinds = kindsOfChoice(grades, kinds);
         options.count = 12;
@@ -203,7 +203,7 @@ std::string goldenTable()
     table += "# mistakes: kind, answer unit, expected, typed; the mistake and its power of ten\n";
     for (const auto &[kind, unit, expected, typed] : std::array<std::tuple<int, const char *, double, const char *>, 8>{{
              {1, "m", 0.1, "0.01"}, {1, "m", 0.1, "1000"}, {1, "m", 0.3, "0.30000000000000004"}, {1, "m", 0.3, "0.3e1"},
-             {kPercentKind, "％", 35, "0.0035"}, {8, "立方cm", 1, "1e-12"}, {6, "平方km", 3.2, "3.02"}, {0, "cm", 0.1, "-0.1"}}}) {
+             {10, "％", 35, "0.0035"}, {8, "立方cm", 1, "1e-12"}, {6, "平方km", 3.2, "3.02"}, {0, "cm", 0.1, "-0.1"}}}) {
         const Mistake mistake = mistakeOf(kind, unit, expected, typed);
         table += std::string(questionKind(kind).name) + " " + unit + " " + bitsOf(expected) + " [" + typed + "]\t" +
                  mistakeKindName(mistake.kind) + " " + std::to_string(mistake.power) + "\n";
