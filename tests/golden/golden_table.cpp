@@ -15,6 +15,7 @@
 #include "records/record_figures.h"
 #include "records/record_figures_json.h"
 #include "records/record_json.h"
+#include "sheet_layout/maker_choices.h"
 #include "sheet_layout/maker_fields.h"
 #include "sheet_layout/sheet_plan.h"
 
@@ -43,25 +44,6 @@ void addSet(std::string &table, const SheetOptions &options, int set, const std:
 {
     for (const SheetEntry &entry : drawSet(options, set))
         table += label + "\t" + entry.questionText + "\t" + entry.answerText + "\t" + entry.answerUnit + "\n";
-}
-
-// The kinds of some school years and named kinds, in the table's order, as
-// the maker's --grade and --kind and its window's year boxes choose them.
-std::vector<int> kindsOfChoice(const std::vector<int> &grades, const std::vector<int> &kinds)
-{
-    std::array<bool, kKindCount> chosen{};
-    for (const int kind : kinds)
-        chosen[static_cast<std::size_t>(kind)] = true;
-    for (const int grade : grades) {
-        for (const int kind : kindsOfGrade(grade))
-            chosen[static_cast<std::size_t>(kind)] = true;
-    }
-    std::vector<int> choice;
-    for (int kind = 0; kind < kKindCount; ++kind) {
-        if (chosen[static_cast<std::size_t>(kind)])
-            choice.push_back(kind);
-    }
-    return choice;
 }
 
 // A pupil's records as the page hands them back: two days in Japan and one
@@ -121,7 +103,7 @@ std::string goldenTable()
     for (const auto &[label, grades, kinds] : std::array<std::tuple<const char *, std::vector<int>, std::vector<int>>, 3>{{
              {"grade 2", {2}, {}}, {"grade 3, percent", {3}, {10}}, {"grades 2 to 5", {2, 3, 4, 5}, {}}}}) {
         SheetOptions options;
-        options.kinds = kindsOfChoice(grades, kinds);
+        options.kinds = chosenKinds({kinds, grades});
         options.count = 12;
         options.sets = 2;
         options.seed = 4711;
