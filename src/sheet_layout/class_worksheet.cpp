@@ -4,6 +4,7 @@
 
 #include "sheet_layout/class_worksheet.h"
 
+#include "core/number_text.h"
 #include "sheet_layout/maker_page.h"
 #include "sheet_layout/maker_texts.h"
 #include "sheet_layout/sheet_text_width.h"
@@ -25,10 +26,10 @@ void box(SheetCanvas &canvas, std::int32_t left, std::int32_t top, std::int32_t 
     canvas.lineTo(left, top);
 }
 
-// "( 7)" and "(12)": the numbers line up as the number texts do.
-std::string numberText(int number)
+// "( 7)" and "(12)": the numbers line up as the questions' numbers do.
+std::string questionNumber(int number)
 {
-    return number < 10 ? "( " + std::to_string(number) + ")" : "(" + std::to_string(number) + ")";
+    return "(" + NumberText(number, 2, 0) + ")";
 }
 
 std::string rowText(const SheetEntry &entry, SheetKind kind)
@@ -87,6 +88,6 @@ void drawWorksheetPage(SheetCanvas &canvas, const PageGeometry &page, const std:
     for (std::size_t index = 0; index < entries.size() && index < static_cast<std::size_t>(kWorksheetQuestionsPerPage);
          ++index) {
         const std::int32_t y = at.firstRowY + static_cast<std::int32_t>(index) * at.rowPitch;
-        canvas.textOut(left, y, numberText(where.firstNumber + static_cast<int>(index)) + " " + rowText(entries[index], where.kind));
+        canvas.textOut(left, y, questionNumber(where.firstNumber + static_cast<int>(index)) + " " + rowText(entries[index], where.kind));
     }
 }
