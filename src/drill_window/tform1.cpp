@@ -6,7 +6,6 @@
 
 #include "core/drill_state.h"
 #include "core/kinds.h"
-#include "core/program_error.h"
 #include "drill_window/designed_fonts.h"
 #include "drill_window/error_box.h"
 #include "drill_window/deferred_click_accessible.h"
@@ -14,6 +13,7 @@
 #include "drill_window/steady_colours.h"
 #include "drill_window/tool_tip_style.h"
 #include "drill_window/whole_window_place.h"
+#include "program_error/program_error.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
