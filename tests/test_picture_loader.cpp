@@ -5,7 +5,7 @@
 #include "asset_folder.h"
 #include "bitmap_bytes.h"
 #include "drill_window/picture_loader.h"
-#include "core/program_error.h"
+#include "program_error/program_error.h"
 
 #include <QDir>
 #include <QFile>

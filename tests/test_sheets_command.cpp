@@ -514,15 +514,17 @@ void SheetsCommandTest::badInput_data()
                                                   << "unknown kind \"inch\"; the kinds are " + kinds;
     QTest::newRow("kind missing its name") << QStringList{"--output", "x.pdf", "--kind"} << 2
                                            << "Missing value after '--kind'.";
-    for (const char *count : {"0", "101", "ten", "-1", "1.5", "+5", " 5", "99999999999999999999"}) {
+    // Each value the option readings take or refuse is in test_option_reading;
+    // here one of each, as the command line says it.
+    for (const char *count : {"0", "ten"}) {
         QTest::addRow("count %s", count) << QStringList{"--count", count} << 2
                                          << QStringLiteral("--count must be a whole number from 1 to 100, not \"%1\"").arg(count);
     }
-    for (const char *sets : {"0", "101", "x"}) {
+    for (const char *sets : {"101"}) {
         QTest::addRow("sets %s", sets) << QStringList{"--sets", sets} << 2
                                        << QStringLiteral("--sets must be a whole number from 1 to 100, not \"%1\"").arg(sets);
     }
-    for (const char *seed : {"-1", "4294967296", "seed", "1e3"}) {
+    for (const char *seed : {"4294967296"}) {
         QTest::addRow("seed %s", seed)
             << QStringList{"--seed", seed} << 2
             << QStringLiteral("--seed must be a whole number from 0 to 4294967295, not \"%1\"").arg(seed);
@@ -550,12 +552,12 @@ void SheetsCommandTest::badInput_data()
         QTest::addRow("%s twice", qPrintable(name)) << QStringList{name, option[1], name, option[2]} << 2
                                                     << name + " is given more than once; give it once";
     }
-    for (const char *list : {"0", "11", "3-", "9-7", "a", "3,,4", ""}) {
+    for (const char *list : {"9-7", ""}) {
         QTest::addRow("only-sets \"%s\"", list)
             << QStringList{"--sets", "10", "--only-sets", list} << 2
             << QStringLiteral("--only-sets must name sets from 1 to 10, as 3,7-9, not \"%1\"").arg(list);
     }
-    for (const char *grade : {"1", "6", "0", "7", "two", "2.5", ""}) {
+    for (const char *grade : {"6", ""}) {
         QTest::addRow("grade \"%s\"", grade) << QStringList{"--grade", grade} << 2
                                               << QStringLiteral("--grade must be a school year with kinds, 2 to 5, not \"%1\"").arg(grade);
     }

@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "asset_folder.h"
-#include "core/program_error.h"
+#include "program_error/program_error.h"
 #include "sound_capture.h"
 #include "drill_window/sound_player.h"
 #include "sound_server.h"

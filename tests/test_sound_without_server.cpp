@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "asset_folder.h"
-#include "core/program_error.h"
 #include "drill_window/sound_player.h"
+#include "program_error/program_error.h"
 
 #include <QElapsedTimer>
 #include <QFile>

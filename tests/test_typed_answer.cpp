@@ -5,11 +5,11 @@
 #include "core/correct_rate.h"
 #include "core/half_width_forms.h"
 #include "core/number_text.h"
-#include "core/program_error.h"
 #include "drawable_numbers.h"
 #include "core/kinds.h"
 #include "core/typed_answer.h"
 #include "core/whole_number_text.h"
+#include "program_error/program_error.h"
 
 #include <QTest>
 

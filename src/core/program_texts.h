@@ -57,6 +57,13 @@ inline constexpr const char *kCancelButton = "キャンセル";
 inline constexpr const char *kPrintInformation = "このボタンは、問題を印刷するボタンです。\r\n\n問題数を決めてから選んでください";
 inline constexpr const char *kPrintConfirmation = "このボタンは\u3000問題を印刷するボタンです。\r\n\n印刷を開始しますか？";
 inline constexpr const char *kNameLabel = "なまえ";
+// A question sheet's row, "    5 mm(cm) =", and an answer sheet's,
+// "    5 mm =   0.5 cm": the question, then the answer's unit in brackets, or
+// the answer and its unit.
+inline constexpr const char *kSheetUnitHead = "(";
+inline constexpr const char *kSheetUnitTail = ") =";
+inline constexpr const char *kSheetEquals = " = ";
+inline constexpr const char *kSheetUnitGap = " ";
 inline constexpr const char *kNoDefaultPrinter = "デフォルト プリンタが存在しません";
 inline constexpr const char *kPrinterNotValid = "選択したプリンタは有効ではありません";
 inline constexpr const char *kPrintingInProgress = "現在印刷中です";

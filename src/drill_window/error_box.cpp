@@ -4,21 +4,21 @@
 
 #include "drill_window/error_box.h"
 
-#include "core/program_error.h"
 #include "core/program_texts.h"
+#include "program_error/program_error.h"
 
 #include <QMessageBox>
 #include <QString>
 
 namespace {
 
-void showErrorBox(QWidget *owner, const std::string &message, const std::string &detail)
+void showErrorBox(QWidget *owner, const Outcome &failure)
 {
     QMessageBox box(QMessageBox::Critical, QString::fromUtf8(texts::kApplicationTitle),
-                    QString::fromStdString(errorBoxText(message)), QMessageBox::Ok,
+                    QString::fromStdString(errorBoxText(failure.message())), QMessageBox::Ok,
                     owner && owner->isVisible() ? owner : nullptr);
-    if (!detail.empty())
-        box.setDetailedText(QString::fromStdString(detail));
+    if (!failure.detail().empty())
+        box.setDetailedText(QString::fromStdString(failure.detail()));
     box.exec();
 }
 
@@ -29,12 +29,12 @@ void runHandler(QWidget *owner, const std::function<Outcome()> &handler)
     try {
         const Outcome outcome = handler();
         if (!outcome)
-            showErrorBox(owner, outcome.message(), outcome.detail());
+            showErrorBox(owner, outcome);
     } catch (const ProgramError &error) {
-        showErrorBox(owner, error.what(), error.detail());
+        showErrorBox(owner, error.outcome());
     } catch (const std::exception &error) {
         // Anything else the libraries throw is reported the same way rather
         // than ending the program.
-        showErrorBox(owner, error.what(), {});
+        showErrorBox(owner, Outcome::failure(error.what()));
     }
 }

@@ -4,9 +4,9 @@
 
 #include "drill_window/picture_loader.h"
 
-#include "core/program_error.h"
 #include "core/program_texts.h"
 #include "outside_files/outside_file.h"
+#include "program_error/program_error.h"
 
 #include <QImageReader>
 #include <QtEndian>

@@ -4,10 +4,10 @@
 
 #include "drill_window/sound_player.h"
 
-#include "core/program_error.h"
 #include "core/program_texts.h"
 #include "plugin_api/plugin_loader.h"
 #include "plugin_api/sound_output.h"
+#include "program_error/program_error.h"
 
 namespace {
 

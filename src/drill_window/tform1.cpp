@@ -6,24 +6,20 @@
 
 #include "core/drill_state.h"
 #include "core/kinds.h"
-#include "core/program_error.h"
 #include "drill_window/designed_fonts.h"
 #include "drill_window/error_box.h"
 #include "drill_window/deferred_click_accessible.h"
 #include "drill_window/qt_text.h"
 #include "drill_window/steady_colours.h"
 #include "drill_window/tool_tip_style.h"
+#include "drill_window/whole_window_place.h"
+#include "program_error/program_error.h"
 
 #include <QButtonGroup>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTimer>
-#include <QWindow>
-
-#ifdef Q_OS_WIN
-#include "drill_window/whole_window_place.h"
-#endif
 
 TForm1 *Form1 = nullptr;
 
@@ -206,23 +202,14 @@ void TForm1::prepareDevices()
     }
 }
 
-// The designed size includes the frame, whose width a window manager tells
-// only once the window is mapped; without one there is no frame.
+// The designed size includes the frame, whose width a window manager may
+// tell only once the window is mapped.
 void TForm1::applyOuterSize()
 {
-#ifdef Q_OS_WIN
-    // There the frame is known at once, and the designed place and size are
-    // Windows' own window rectangle.
-    outerSizeApplied_ = true;
-    placeWholeWindow(this, kDesignedPlace, kOuterSize);
-#else
-    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull() && frameAttempts_++ < kFrameAttempts) {
+    if (!placeWholeWindow(this, kDesignedPlace, kOuterSize, frameAttempts_ >= kFrameAttempts)) {
+        ++frameAttempts_;
         QTimer::singleShot(20, this, &TForm1::applyOuterSize);
         return;
     }
     outerSizeApplied_ = true;
-    resize(kOuterSize.width() - frame.left() - frame.right(),
-           kOuterSize.height() - frame.top() - frame.bottom());
-#endif
 }

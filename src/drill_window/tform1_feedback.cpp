@@ -5,11 +5,11 @@
 // What the quiz session shows and plays, on the window's controls.
 #include "drill_window/tform1.h"
 
-#include "core/program_error.h"
 #include "core/program_texts.h"
 #include "drill_window/count_box.h"
 #include "drill_window/picture_loader.h"
 #include "drill_window/qt_text.h"
+#include "program_error/program_error.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
@@ -18,11 +18,6 @@ namespace {
 
 constexpr QColor kTeal(0, 128, 128);
 constexpr QColor kRed(255, 0, 0);
-
-Outcome failureOf(const ProgramError &error)
-{
-    return Outcome::failure(error.what(), error.detail());
-}
 
 } // namespace
 
@@ -80,23 +75,13 @@ Outcome TForm1::showPicture(Picture picture)
     const char *file = picture == Picture::Right   ? texts::kRightPicture
                        : picture == Picture::Wrong ? texts::kWrongPicture
                                                    : texts::kMascotPicture;
-    try {
-        Image1->setPicture(loadBitmapPicture(file));
-    } catch (const ProgramError &error) {
-        return failureOf(error);
-    }
-    return {};
+    return outcomeOf([&] { Image1->setPicture(loadBitmapPicture(file)); });
 }
 
 // The sound plays on while the window goes on; a new one cuts off the last.
 Outcome TForm1::playSound(Sound sound)
 {
-    try {
-        MediaPlayer1->play(sound == Sound::Right ? texts::kRightSound : texts::kWrongSound);
-    } catch (const ProgramError &error) {
-        return failureOf(error);
-    }
-    return {};
+    return outcomeOf([&] { MediaPlayer1->play(sound == Sound::Right ? texts::kRightSound : texts::kWrongSound); });
 }
 
 // One box, made once: making a dialog costs more than a frame.

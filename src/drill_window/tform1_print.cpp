@@ -6,10 +6,10 @@
 // the run, whose course is the sheet layout's.
 #include "drill_window/tform1.h"
 
-#include "core/program_error.h"
 #include "core/program_texts.h"
 #include "drill_window/print_gates.h"
 #include "plugin_api/plugin_loader.h"
+#include "program_error/program_error.h"
 #include "sheet_layout/print_run.h"
 
 #include <QScopeGuard>
@@ -28,17 +28,6 @@ private:
     PrintDevice &device_;
 };
 
-template <typename Step>
-Outcome guarded(Step step)
-{
-    try {
-        step();
-    } catch (const ProgramError &error) {
-        return Outcome::failure(error.what(), error.detail());
-    }
-    return {};
-}
-
 // The print plugin's device as the print run sees a printer.
 class DevicePrinter final : public SheetPrinter {
 public:
@@ -46,20 +35,20 @@ public:
 
     Outcome setup() override
     {
-        return guarded([this] { device_.setup(owner_); });
+        return outcomeOf([this] { device_.setup(owner_); });
     }
 
     Result<Area> printableArea() override
     {
         QSize area;
-        if (Outcome read = guarded([&] { area = device_.printableArea(); }); !read)
+        if (Outcome read = outcomeOf([&] { area = device_.printableArea(); }); !read)
             return read;
         return Area{area.width(), area.height()};
     }
 
     Outcome printSheet(const std::function<void(SheetCanvas &)> &draw) override
     {
-        return guarded([&] { device_.printSheet(draw); });
+        return outcomeOf([&] { device_.printSheet(draw); });
     }
 
 private:

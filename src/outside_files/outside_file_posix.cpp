@@ -4,7 +4,7 @@
 
 #include "outside_files/outside_file.h"
 
-#include "core/program_error.h"
+#include "program_error/program_error.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -5,7 +5,7 @@
 #include "outside_files/outside_file.h"
 #include "outside_files/windows_file_name.h"
 
-#include "core/program_error.h"
+#include "program_error/program_error.h"
 
 #include <windows.h>
 

@@ -4,6 +4,8 @@
 
 #include "sheet_layout/class_worksheet.h"
 
+#include "core/number_text.h"
+#include "core/program_texts.h"
 #include "sheet_layout/maker_page.h"
 #include "sheet_layout/maker_texts.h"
 #include "sheet_layout/sheet_text_width.h"
@@ -25,17 +27,17 @@ void box(SheetCanvas &canvas, std::int32_t left, std::int32_t top, std::int32_t 
     canvas.lineTo(left, top);
 }
 
-// "( 7)" and "(12)": the numbers line up as the number texts do.
-std::string numberText(int number)
+// "( 7) " and "(12) ": the numbers line up as the questions' numbers do.
+std::string questionNumber(int number)
 {
-    return number < 10 ? "( " + std::to_string(number) + ")" : "(" + std::to_string(number) + ")";
+    return sheetTexts::kWorksheetNumberHead + NumberText(number, 2, 0) + sheetTexts::kWorksheetNumberTail;
 }
 
 std::string rowText(const SheetEntry &entry, SheetKind kind)
 {
     if (kind == SheetKind::Question)
-        return entry.questionText + " = \u3000\u3000\u3000\u3000" + entry.answerUnit;
-    return entry.questionText + " = " + entry.answerText + " " + entry.answerUnit;
+        return entry.questionText + sheetTexts::kWorksheetAnswerRoom + entry.answerUnit;
+    return entry.questionText + texts::kSheetEquals + entry.answerText + texts::kSheetUnitGap + entry.answerUnit;
 }
 
 } // namespace
@@ -62,7 +64,7 @@ void drawWorksheetPage(SheetCanvas &canvas, const PageGeometry &page, const std:
     canvas.textOut(left, at.titleY,
                    where.kind == SheetKind::Answer ? sheetTexts::kWorksheetAnswerTitle : sheetTexts::kWorksheetTitle);
     if (where.pages > 1)
-        canvas.textOut(right - 8 * at.unit / 2, at.titleY, std::to_string(where.page + 1) + " / " + std::to_string(where.pages));
+        canvas.textOut(right - 8 * at.unit / 2, at.titleY, std::to_string(where.page + 1) + sheetTexts::kWorksheetPageOf + std::to_string(where.pages));
 
     // 組・番, 名前, the date, and the score box at the right. The boxes of
     // 組・番 and of the date hold their labels on the narrowest paper too,
@@ -87,6 +89,6 @@ void drawWorksheetPage(SheetCanvas &canvas, const PageGeometry &page, const std:
     for (std::size_t index = 0; index < entries.size() && index < static_cast<std::size_t>(kWorksheetQuestionsPerPage);
          ++index) {
         const std::int32_t y = at.firstRowY + static_cast<std::int32_t>(index) * at.rowPitch;
-        canvas.textOut(left, y, numberText(where.firstNumber + static_cast<int>(index)) + " " + rowText(entries[index], where.kind));
+        canvas.textOut(left, y, questionNumber(where.firstNumber + static_cast<int>(index)) + rowText(entries[index], where.kind));
     }
 }

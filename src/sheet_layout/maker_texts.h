@@ -39,9 +39,27 @@ inline constexpr const char *kClassField = "\u3000\u3000組\u3000\u3000番";
 inline constexpr const char *kNameField = "名前";
 inline constexpr const char *kDateField = "\u3000\u3000月\u3000\u3000日";
 inline constexpr const char *kScoreField = "点";
+// "2 / 3": the page among the set's pages of its kind.
+inline constexpr const char *kWorksheetPageOf = " / ";
+// A row, "( 7) 5 mm = 　　　　cm" with room for the answer, or "( 7) 5 mm =
+// 0.5 cm" as the drill's answer sheet has it.
+inline constexpr const char *kWorksheetNumberHead = "(";
+inline constexpr const char *kWorksheetNumberTail = ") ";
+inline constexpr const char *kWorksheetAnswerRoom = " = \u3000\u3000\u3000\u3000";
 // Every page's footer: "こたえ　セット 2/30　シード 4711" (sheet_plan.h).
 inline constexpr const char *kFooterAnswers = "こたえ\u3000";
 inline constexpr const char *kFooterSet = "セット ";
+inline constexpr const char *kFooterSetOf = "/";
 inline constexpr const char *kFooterSeed = "\u3000シード ";
+// An answer page's options under the footer, as the command line takes
+// them: "--kind mm-cm --count 10 --sets 30 --seed 4711" (sheet_plan.h).
+inline constexpr const char *kOptionKind = "--kind";
+inline constexpr const char *kOptionCount = "--count";
+inline constexpr const char *kOptionSets = "--sets";
+inline constexpr const char *kOptionSeed = "--seed";
+inline constexpr const char *kOptionWhole = "--whole";
+inline constexpr const char *kOptionPaper = "--paper";
+inline constexpr const char *kOptionAnswers = "--answers";
+inline constexpr const char *kOptionLayout = "--layout";
 
 } // namespace sheetTexts

@@ -105,30 +105,34 @@ std::vector<SheetEntry> drawSet(const SheetOptions &options, int set)
 std::string footerText(const SheetOptions &options, int set, SheetKind kind)
 {
     return std::string(kind == SheetKind::Answer ? sheetTexts::kFooterAnswers : "") + sheetTexts::kFooterSet +
-           std::to_string(set + 1) + "/" + std::to_string(options.sets) + sheetTexts::kFooterSeed +
+           std::to_string(set + 1) + sheetTexts::kFooterSetOf + std::to_string(options.sets) + sheetTexts::kFooterSeed +
            std::to_string(options.seed);
 }
 
 std::string optionsText(const SheetOptions &options)
 {
     std::string text;
+    const auto add = [&text](const char *option, const std::string &value = {}) {
+        text += (text.empty() ? "" : " ") + std::string(option) + (value.empty() ? "" : " " + value);
+    };
     if (static_cast<int>(options.kinds.size()) == kKindCount) {
-        text = std::string("--kind ") + kAllKinds;
+        add(sheetTexts::kOptionKind, kAllKinds);
     } else {
         for (const int kind : options.kinds)
-            text += std::string(text.empty() ? "" : " ") + "--kind " + questionKind(kind).name;
+            add(sheetTexts::kOptionKind, questionKind(kind).name);
     }
-    text += " --count " + std::to_string(options.count) + " --sets " + std::to_string(options.sets) + " --seed " +
-            std::to_string(options.seed);
+    add(sheetTexts::kOptionCount, std::to_string(options.count));
+    add(sheetTexts::kOptionSets, std::to_string(options.sets));
+    add(sheetTexts::kOptionSeed, std::to_string(options.seed));
     if (options.wholeOnly)
-        text += " --whole";
+        add(sheetTexts::kOptionWhole);
     // What differs from the defaults.
     const SheetOptions defaults;
     if (options.paper != defaults.paper)
-        text += std::string(" --paper ") + nameOf(options.paper);
+        add(sheetTexts::kOptionPaper, nameOf(options.paper));
     if (options.answers != defaults.answers)
-        text += std::string(" --answers ") + nameOf(options.answers);
+        add(sheetTexts::kOptionAnswers, nameOf(options.answers));
     if (options.layout != defaults.layout)
-        text += std::string(" --layout ") + nameOf(options.layout);
+        add(sheetTexts::kOptionLayout, nameOf(options.layout));
     return text;
 }

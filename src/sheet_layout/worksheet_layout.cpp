@@ -13,8 +13,8 @@ constexpr std::int32_t kLabelDrop = 20;
 std::string rowText(const SheetEntry &entry, SheetKind kind)
 {
     if (kind == SheetKind::Question)
-        return entry.questionText + "(" + entry.answerUnit + ") =";
-    return entry.questionText + " = " + entry.answerText + " " + entry.answerUnit;
+        return entry.questionText + texts::kSheetUnitHead + entry.answerUnit + texts::kSheetUnitTail;
+    return entry.questionText + texts::kSheetEquals + entry.answerText + texts::kSheetUnitGap + entry.answerUnit;
 }
 
 } // namespace

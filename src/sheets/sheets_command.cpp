@@ -9,18 +9,12 @@
 #include "sheets/command_printing.h"
 #include "sheets/pdf_output.h"
 #include "sheets/seed_source.h"
+#include "sheets/standard_streams.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
-#ifdef _WIN32
-#include <io.h>
-#define isatty _isatty
-#define fileno _fileno
-#else
-#include <unistd.h>
-#endif
 
 namespace {
 
@@ -47,7 +41,7 @@ void complain(const QString &message)
 
 SheetDocument::Progress progressOnTerminal(int pages)
 {
-    if (pages <= kPagesBeforeProgress || !isatty(fileno(stderr)))
+    if (pages <= kPagesBeforeProgress || !errorsGoToATerminal())
         return {};
     return [](int drawn, int total) {
         QTextStream err(stderr);

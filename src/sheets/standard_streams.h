@@ -10,3 +10,6 @@
 // launcher's), or else the console it was started from; and standard output
 // carries a PDF byte for byte.
 void prepareStandardStreams();
+
+// Whether standard error is a terminal, where a long job's progress is shown.
+bool errorsGoToATerminal();

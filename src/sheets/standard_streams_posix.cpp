@@ -4,7 +4,15 @@
 
 #include "sheets/standard_streams.h"
 
+#include <cstdio>
+#include <unistd.h>
+
 void prepareStandardStreams()
 {
     // The streams the shell opened are the program's already.
+}
+
+bool errorsGoToATerminal()
+{
+    return isatty(fileno(stderr)) != 0;
 }

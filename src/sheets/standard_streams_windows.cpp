@@ -35,3 +35,8 @@ void prepareStandardStreams()
     // into CR LF.
     _setmode(_fileno(stdout), _O_BINARY);
 }
+
+bool errorsGoToATerminal()
+{
+    return _isatty(_fileno(stderr)) != 0;
+}

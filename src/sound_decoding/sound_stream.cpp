@@ -4,8 +4,8 @@
 
 #include "sound_decoding/sound_stream.h"
 
-#include "core/program_error.h"
 #include "core/program_texts.h"
+#include "program_error/program_error.h"
 #include "sound_decoding/plain_wave.h"
 #include "sound_decoding/wave_chunks.h"
 #include "sound_decoding/wave_source.h"

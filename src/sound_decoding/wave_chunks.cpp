@@ -4,8 +4,8 @@
 
 #include "sound_decoding/wave_chunks.h"
 
-#include "core/program_error.h"
 #include "core/program_texts.h"
+#include "program_error/program_error.h"
 
 #include <string_view>
 

@@ -10,8 +10,8 @@
 // refused or shows the same picture, never one with pixels made up for what
 // is missing. The longest call is reported.
 #include "drill_window/picture_loader.h"
-#include "core/program_error.h"
 #include "core/program_texts.h"
+#include "program_error/program_error.h"
 #include "slowest_input.h"
 
 #include <QByteArray>

@@ -9,7 +9,7 @@
 // longest call is reported). A file one byte shorter must not come out
 // longer, nor in another shape.
 #include "core/program_texts.h"
-#include "core/program_error.h"
+#include "program_error/program_error.h"
 #include "slowest_input.h"
 #include "sound_decoding/sound_decoder.h"
 

@@ -4,9 +4,9 @@
 
 #include "plugins/print/printer_setup_dialog.h"
 
-#include "core/program_error.h"
 #include "core/program_texts.h"
 #include "plugins/print/worksheet_printer.h"
+#include "program_error/program_error.h"
 
 #include <QFileSystemModel>
 #include <QPrintDialog>

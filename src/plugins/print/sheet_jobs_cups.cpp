@@ -8,11 +8,11 @@
 // the print dialog is made, so that the first sheet need not wait for them.
 #include "plugins/print/sheet_jobs.h"
 
-#include "core/program_error.h"
 #include "core/program_texts.h"
 #include "cups_printing/cups_destination.h"
 #include "cups_printing/cups_job_options.h"
 #include "cups_printing/cups_job_queue.h"
+#include "program_error/program_error.h"
 #include "sheet_render/sheet_pdf.h"
 
 #include <QPrinter>

@@ -5,8 +5,8 @@
 // Sheets through Qt's own printer, where there is no CUPS (Windows).
 #include "plugins/print/sheet_jobs.h"
 
-#include "core/program_error.h"
 #include "core/program_texts.h"
+#include "program_error/program_error.h"
 #include "sheet_render/painter_canvas.h"
 
 #include <QPrinter>

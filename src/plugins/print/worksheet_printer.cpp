@@ -4,10 +4,10 @@
 
 #include "plugins/print/worksheet_printer.h"
 
-#include "core/program_error.h"
 #include "core/program_texts.h"
 #include "plugins/print/printer_queue.h"
 #include "plugins/print/sheet_jobs.h"
+#include "program_error/program_error.h"
 
 #include <QPrinter>
 

@@ -4,11 +4,11 @@
 
 // The sound plugin on Windows: Windows' own multimedia service (MCI) opens
 // the wave file by name, picks its device from the file and decodes it.
-#include "core/program_error.h"
 #include "core/program_texts.h"
 #include "outside_files/outside_file.h"
 #include "outside_files/windows_file_name.h"
 #include "plugin_api/sound_output.h"
+#include "program_error/program_error.h"
 #include "sound_decoding/largest_wave_file.h"
 
 #include <windows.h>

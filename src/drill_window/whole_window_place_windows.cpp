@@ -9,9 +9,10 @@
 #define NOMINMAX
 #include <windows.h>
 
-void placeWholeWindow(QWidget *window, QPoint place, QSize size)
+bool placeWholeWindow(QWidget *window, QPoint place, QSize size, bool)
 {
     // Qt learns the new geometry from the messages that follow.
     SetWindowPos(reinterpret_cast<HWND>(window->winId()), nullptr, place.x(), place.y(), size.width(),
                  size.height(), SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_NOACTIVATE);
+    return true;
 }

@@ -2,13 +2,18 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/program_error.h"
+#include "program_error/program_error.h"
 
 #include "core/program_texts.h"
 
 ProgramError::ProgramError(const std::string &message, std::string detail)
     : std::runtime_error(message), detail_(std::move(detail))
 {
+}
+
+Outcome ProgramError::outcome() const
+{
+    return Outcome::failure(what(), detail_);
 }
 
 ProgramError fileOpenError(const std::string &fileName)

@@ -1,0 +1,186 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The worksheet maker's readings of what a teacher types, as every face
+// takes them: the set lists ("3,7-9") and the options' values, each taken or
+// refused with its message and arguments.
+#include "sheet_layout/option_reading.h"
+#include "sheet_layout/set_list.h"
+
+#include <QStringList>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// A reading as one line: the value taken, or the message with its arguments.
+template <typename T>
+QString shown(const OptionReading<T> &reading, const std::function<QString(const T &)> &value)
+{
+    if (const auto *taken = std::get_if<T>(&reading))
+        return value(*taken);
+    const auto &message = std::get<OptionMessage>(reading);
+    QStringList arguments;
+    for (const std::string &argument : message.arguments)
+        arguments << QString::fromStdString(argument);
+    return QString::fromStdString(message.text) + " | " + arguments.join(" | ");
+}
+
+QString numbersText(const std::vector<int> &numbers)
+{
+    QStringList texts;
+    for (const int number : numbers)
+        texts << QString::number(number);
+    return texts.join(',');
+}
+
+QString wholeText(const int &number)
+{
+    return QString::number(number);
+}
+
+QString seedText(const std::uint32_t &seed)
+{
+    return QString::number(seed);
+}
+
+} // namespace
+
+class OptionReadingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void setList_data();
+    void setList();
+    void questionAndSetCounts_data();
+    void questionAndSetCounts();
+    void seed_data();
+    void seed();
+    void onlySets_data();
+    void onlySets();
+    void grade_data();
+    void grade();
+};
+
+void OptionReadingTest::setList_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<QString>("chosen"); // counted from 0; "refused" when none
+    QTest::newRow("one set") << "3" << 10 << "2";
+    QTest::newRow("the first and the last") << "1,10" << 10 << "0,9";
+    QTest::newRow("a range") << "7-9" << 10 << "6,7,8";
+    QTest::newRow("a range of one") << "5-5" << 10 << "4";
+    QTest::newRow("ascending, each once") << "9, 3,7-9" << 10 << "2,6,7,8";
+    QTest::newRow("blanks and tabs around numbers") << " 1 -\t2 , 4 " << 10 << "0,1,3";
+    QTest::newRow("every set") << "1-100" << 100 << numbersText([] {
+        std::vector<int> all;
+        for (int set = 0; set < 100; ++set)
+            all.push_back(set);
+        return all;
+    }());
+    QTest::newRow("leading zeros") << "007" << 10 << "6";
+    for (const char *text : {"", " ", "0", "11", "3-", "-3", "9-7", "a", "3,,4", "1,", ",1", "3-4-5", "+3", "1000",
+                             "0003", "1 2", "3.5"}) {
+        QTest::addRow("refused \"%s\"", text) << text << 10 << "refused";
+    }
+    QTest::newRow("no sets at all") << "1" << 0 << "refused";
+}
+
+void OptionReadingTest::setList()
+{
+    QFETCH(QString, text);
+    QFETCH(int, sets);
+    QFETCH(QString, chosen);
+    const auto read = readSetList(text.toStdString(), sets);
+    QCOMPARE(read ? numbersText(*read) : QStringLiteral("refused"), chosen);
+}
+
+void OptionReadingTest::questionAndSetCounts_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("sets");
+    QTest::newRow("one") << "1" << "1" << "1";
+    QTest::newRow("the most") << "100" << "100" << "100";
+    QTest::newRow("leading zeros") << "010" << "10" << "10";
+    const QString count = "--count must be a whole number from 1 to %1, not \"%2\" | 100 | ";
+    const QString sets = "--sets must be a whole number from 1 to %1, not \"%2\" | 100 | ";
+    for (const char *typed : {"0", "101", "ten", "-1", "1.5", "+5", " 5", "5 ", "", "99999999999999999999", "１０"})
+        QTest::addRow("refused \"%s\"", typed) << typed << count + typed << sets + typed;
+}
+
+void OptionReadingTest::questionAndSetCounts()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, count);
+    QFETCH(QString, sets);
+    QCOMPARE(shown<int>(readQuestionCount(typed.toStdString()), wholeText), count);
+    QCOMPARE(shown<int>(readSetCount(typed.toStdString()), wholeText), sets);
+}
+
+void OptionReadingTest::seed_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("seed");
+    QTest::newRow("zero") << "0" << "0";
+    QTest::newRow("the largest") << "4294967295" << "4294967295";
+    QTest::newRow("leading zeros") << "0004711" << "4711";
+    const QString refused = "--seed must be a whole number from 0 to %1, not \"%2\" | 4294967295 | ";
+    for (const char *typed : {"4294967296", "42949672950", "-1", "seed", "1e3", "", " 1", "0x10"})
+        QTest::addRow("refused \"%s\"", typed) << typed << refused + typed;
+}
+
+void OptionReadingTest::seed()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, seed);
+    QCOMPARE(shown<std::uint32_t>(readSeed(typed.toStdString()), seedText), seed);
+}
+
+void OptionReadingTest::onlySets_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("sets");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("sets of the run") << "9, 3,7-9" << 10 << "2,6,7,8";
+    QTest::newRow("the run's last") << "30" << 30 << "29";
+    const QString refused = "--only-sets must name sets from 1 to %1, as 3,7-9, not \"%2\" | ";
+    for (const char *typed : {"0", "11", "3-", "9-7", "a", "3,,4", ""})
+        QTest::addRow("refused \"%s\"", typed) << typed << 10 << refused + "10 | " + typed;
+    QTest::newRow("beyond a shorter run") << "30" << 29 << refused + "29 | 30";
+}
+
+void OptionReadingTest::onlySets()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, sets);
+    QFETCH(QString, chosen);
+    QCOMPARE(shown<std::vector<int>>(readOnlySets(typed.toStdString(), sets), numbersText), chosen);
+}
+
+void OptionReadingTest::grade_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kinds");
+    // The kinds of each year, in the table's order (the README's table).
+    QTest::newRow("2") << "2" << "0,1,2,11,12,13";
+    QTest::newRow("3") << "3" << "3,4,14";
+    QTest::newRow("4") << "4" << "5,6,7,15,16";
+    QTest::newRow("5") << "5" << "8,9,10";
+    const QString refused = "--grade must be a school year with kinds, 2 to 5, not \"%1\" | ";
+    for (const char *typed : {"1", "6", "0", "7", "two", "2.5", "", " 3", "-3", "300"})
+        QTest::addRow("refused \"%s\"", typed) << typed << refused + typed;
+}
+
+void OptionReadingTest::grade()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kinds);
+    QCOMPARE(shown<std::vector<int>>(readGrade(typed.toStdString()), numbersText), kinds);
+}
+
+QTEST_APPLESS_MAIN(OptionReadingTest)
+#include "test_option_reading.moc"
