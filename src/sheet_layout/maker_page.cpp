@@ -25,8 +25,6 @@ constexpr double kSmallestOptionsPoints = 4;
 constexpr std::int32_t kOptionsDrop = 140;
 constexpr std::size_t kMostOptionLines = 2;
 
-constexpr double kMillimetresPerInch = 25.4;
-
 // The options text broken before an option where a line would grow wider
 // than `width`; an option and its value stay together.
 std::vector<std::string> optionLines(const std::string &text, std::int32_t width, std::int32_t fontPixels)

@@ -20,7 +20,7 @@ public:
     Result<Area> printableArea() override;
     Outcome printSheet(const std::function<void(SheetCanvas &)> &draw) override;
 
-    // A paper's printable area at 600 pixels an inch, in the page's sheet
+    // A paper's printable area at the layout's resolution, in the page's sheet
     // font (SoratokoSheet, whose ascent as a share of its size is given).
     static SvgCanvas::Page sheetPage(const PaperArea &area, double fontAscent);
     // The drill's sheets: A4, printable to its edges.
