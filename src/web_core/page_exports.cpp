@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The module's exports: one for each thing the user does on the page. Each
-// returns 0 when it went well and 1 when a step failed, whose error box text
-// error_text() then gives. Texts from the page come in through text_buffer().
+// returns a PageStatus: Failed when a step failed, whose error box text
+// error_text() then gives, or when a kind's number is out of the drill's.
+// Texts from the page come in through text_buffer().
 #include "core/drill_state.h"
 #include "core/error_box_text.h"
 #include "core/half_width_forms.h"
@@ -13,6 +14,7 @@
 #include "sheet_layout/print_run.h"
 #include "web_core/page_face.h"
 #include "web_core/page_records.h"
+#include "web_core/page_seam.h"
 #include "web_core/page_text.h"
 #include "web_core/svg_printer.h"
 
@@ -28,12 +30,29 @@ QuizSession session(state, face);
 std::string errorText;
 std::string countText;
 
+int status(PageStatus status)
+{
+    return static_cast<int>(status);
+}
+
 int reported(const Outcome &outcome)
 {
     if (outcome)
-        return 0;
+        return status(PageStatus::Done);
     errorText = errorBoxText(outcome.message());
-    return 1;
+    return status(PageStatus::Failed);
+}
+
+// A kind's number that the page has from kind_count(), or none.
+bool isDrillKind(int kind)
+{
+    return kind >= 0 && kind < drillKindCount();
+}
+
+int refused()
+{
+    errorText.clear();
+    return status(PageStatus::Failed);
 }
 
 } // namespace
@@ -56,7 +75,7 @@ SORATOKO_EXPORT("kind_count") int kind_count()
 
 SORATOKO_EXPORT("kind_label") const char *kind_label(int kind)
 {
-    return kind >= 0 && kind < drillKindCount() ? questionKind(kind).label : "";
+    return isDrillKind(kind) ? questionKind(kind).label : "";
 }
 
 SORATOKO_EXPORT("quiz_create") int quiz_create()
@@ -66,6 +85,8 @@ SORATOKO_EXPORT("quiz_create") int quiz_create()
 
 SORATOKO_EXPORT("quiz_start") int quiz_start(int kind)
 {
+    if (!isDrillKind(kind))
+        return refused();
     return reported(session.start(kind));
 }
 
@@ -86,16 +107,16 @@ SORATOKO_EXPORT("quiz_reveal") int quiz_reveal()
     return reported(session.reveal());
 }
 
-// The count option clicked: 0 when it is done, 2 when the count box must be
-// shown, with count_box_text(0 to 2) as its caption, prompt and first text;
-// its answer goes to quiz_count_answered.
+// The count option clicked: Done, or CountBoxShown when the count box must be
+// shown, with count_box_text() as its caption, prompt and first text; its
+// answer goes to quiz_count_answered.
 SORATOKO_EXPORT("quiz_toggle_count") int quiz_toggle_count()
 {
     const std::optional<QuizSession::CountBox> box = session.toggleCountAsking();
     if (!box)
-        return 0;
+        return status(PageStatus::Done);
     countText = box->caption + '\n' + box->prompt + '\n' + box->text;
-    return 2;
+    return status(PageStatus::CountBoxShown);
 }
 
 SORATOKO_EXPORT("count_box_text") const char *count_box_text()
@@ -137,6 +158,8 @@ SORATOKO_EXPORT("print_asks_confirmation") int print_asks_confirmation(int count
 // the page's add_sheet, then a new quiz of the given kind starts.
 SORATOKO_EXPORT("quiz_print") int quiz_print(int confirmed, int kind, double fontAscent)
 {
+    if (!isDrillKind(kind))
+        return refused();
     if (confirmed) {
         session.beginPrinting();
         SvgPrinter printer(SvgPrinter::a4Page(fontAscent));

@@ -7,12 +7,11 @@
 #include "core/program_texts.h"
 #include "core/quiz_feedback.h"
 #include "web_core/page_imports.h"
+#include "web_core/page_seam.h"
 
 #include <string_view>
 
 namespace {
-
-enum PageStatus { kDone = 0, kNotFetched = 1 };
 
 // The page names its controls as the drill window's form does.
 std::string_view controlOf(QuizField field)
@@ -61,8 +60,8 @@ Outcome PageFace::showPicture(Picture picture)
     const std::string_view file = shown.file;
     const std::string_view name = shown.name;
     switch (page_show_picture(file.data(), file.size(), name.data(), name.size())) {
-    case kDone: return {};
-    case kNotFetched: return cannotOpen(file);
+    case static_cast<int>(FileStatus::Done): return {};
+    case static_cast<int>(FileStatus::NotFetched): return cannotOpen(file);
     default: return Outcome::failure(texts::kBadBitmap);
     }
 }
@@ -71,8 +70,8 @@ Outcome PageFace::playSound(Sound sound)
 {
     const std::string_view file = soundFile(sound);
     switch (page_play_sound(file.data(), file.size())) {
-    case kDone: return {};
-    case kNotFetched: return cannotOpen(file);
+    case static_cast<int>(FileStatus::Done): return {};
+    case static_cast<int>(FileStatus::NotFetched): return cannotOpen(file);
     default: return Outcome::failure(std::string(file) + texts::kSoundBroken);
     }
 }

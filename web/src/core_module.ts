@@ -5,13 +5,17 @@
 // The core, built as WebAssembly: every rule of the drill. The page calls one
 // export for each thing the user does and shows what the core hands back
 // through the page imports.
+import seam from 'generated:seam';
+
+// What an export returns (page_seam.h).
+export const PageStatus = seam.PageStatus;
 
 export interface PageImports {
   showText(control: string, text: string): void;
   setMessageColour(rgb: number): void;
   focusTypedAnswer(): void;
-  // 0: done; 1: the file could not be fetched; 2: the browser could not
-  // decode it. The name is the picture's for a screen reader.
+  // A FileStatus of the seam (feedback_assets.ts's AssetStatus). The name
+  // is the picture's for a screen reader.
   showPicture(file: string, name: string): number;
   playSound(file: string): number;
   addSheet(svg: string): void;
@@ -146,7 +150,7 @@ export class CoreModule {
 
   // The count option clicked: the count box to show, or nothing when done.
   toggleCount(): CountBox | undefined {
-    if (this.core.quiz_toggle_count() !== 2) return undefined;
+    if (this.core.quiz_toggle_count() !== PageStatus.CountBoxShown) return undefined;
     const [caption, prompt, text] = this.text(this.core.count_box_text(), this.core.count_box_text_size()).split('\n');
     return { caption, prompt, text };
   }
@@ -173,8 +177,12 @@ export class CoreModule {
     return this.outcome(this.core.quiz_print(confirmed ? 1 : 0, kind, fontAscent));
   }
 
+  // Failed without a text: the page gave a number the core refuses.
   private outcome(code: number): Failure {
-    return code === 0 ? undefined : this.text(this.core.error_text(), this.core.error_text_size());
+    if (code === PageStatus.Done) return undefined;
+    const text = this.text(this.core.error_text(), this.core.error_text_size());
+    if (code !== PageStatus.Failed || text === '') throw new Error(`the core refuses the page's value (${code})`);
+    return text;
   }
 
   // A text into the module's buffer; what does not fit is cut at a whole character.

@@ -120,7 +120,7 @@ export class DrillPage implements PageImports {
 
   showPicture(file: string, name: string): number {
     const picture = this.assets.picture(file);
-    if (picture.status !== AssetStatus.Done) return picture.status;
+    if (picture.value === undefined) return picture.status;
     const canvas = this.picture.canvas;
     // Drawn at its own size from the box's corner, clipped to the box.
     this.picture.clearRect(0, 0, canvas.width, canvas.height);

@@ -5,7 +5,8 @@
 // The worksheet maker's part of the core: its kinds, its option readers and
 // its pages as SVG. The page passes what the teacher chose and shows what
 // comes back; every rule is the core's.
-import { instantiateCore } from './core_module';
+import seam from 'generated:seam';
+import { instantiateCore, PageStatus } from './core_module';
 
 interface MakerExports {
   memory: WebAssembly.Memory;
@@ -22,9 +23,10 @@ interface MakerExports {
   maker_year(index: number): number;
   maker_field_default(field: number): number;
   maker_begin(): void;
-  maker_choose_kind(kind: number): void;
-  maker_choose(option: number, choice: number): void;
-  maker_give_field(field: number, length: number): void;
+  maker_choose_kind(kind: number): number;
+  maker_choose(option: number, choice: number): number;
+  maker_choice_count(option: number): number;
+  maker_give_field(field: number, length: number): number;
   maker_read(milliseconds: number): number;
   maker_refusal(field: number): number;
   maker_seed(): number;
@@ -45,8 +47,13 @@ export interface MakerKind {
   ticked: boolean;
 }
 
-export const enum MakerField { Count = 0, Sets = 1, Seed = 2, OnlySets = 3, Kinds = 4 }
-export const enum MakerChoice { Whole = 0, Answers = 1, Paper = 2, Layout = 3 }
+// The maker's fields and its other choices, as the core numbers them
+// (maker_fields.h, page_seam.h).
+export const MakerField = seam.MakerField;
+export type MakerField = number;
+export const MakerChoice = seam.MakerChoice;
+export type MakerChoice = number;
+const PaperMeasure = seam.PaperMeasure;
 
 // A job read: its number of pages and its seed, drawn from the clock when
 // its field was empty; or the refusals, each by its field.
@@ -106,15 +113,21 @@ export class MakerCore {
   }
 
   chooseKind(kind: number): void {
-    this.core.maker_choose_kind(kind);
+    this.taken(this.core.maker_choose_kind(kind));
   }
 
+  // The item `choice` of the option's box (or 0 and 1 for whole numbers only).
   choose(option: MakerChoice, choice: number): void {
-    this.core.maker_choose(option, choice);
+    this.taken(this.core.maker_choose(option, choice));
+  }
+
+  // The number of items in the option's box.
+  choiceCount(option: MakerChoice): number {
+    return this.core.maker_choice_count(option);
   }
 
   giveField(field: MakerField, typed: string): void {
-    this.core.maker_give_field(field, this.pass(typed));
+    this.taken(this.core.maker_give_field(field, this.pass(typed)));
   }
 
   // Everything given read, as the window reads it.
@@ -139,7 +152,7 @@ export class MakerCore {
   }
 
   paper(): PaperSize {
-    return { widthMm: this.core.maker_paper(0), heightMm: this.core.maker_paper(1) };
+    return { widthMm: this.core.maker_paper(PaperMeasure.Width), heightMm: this.core.maker_paper(PaperMeasure.Height) };
   }
 
   pageSvg(index: number, fontAscent: number): string {
@@ -150,6 +163,11 @@ export class MakerCore {
   // The module's memory, which grows and never shrinks: for the benchmarks.
   memoryBytes(): number {
     return this.core.memory.buffer.byteLength;
+  }
+
+  // A number the core refuses is the page's mistake.
+  private taken(status: number): void {
+    if (status !== PageStatus.Done) throw new Error('the core refuses a choice of the page');
   }
 
   private pass(text: string): number {

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The codes that cross between the core's module and the pages, as the
+// pages' own: each `enum class Name { A = 0, B = 1 };` of the seam's headers,
+// by its name, each of its names with its number. Every name must have a
+// number of its own, so that the header alone decides it.
+export function readSeam(...headers) {
+  const seam = {};
+  for (const header of headers) {
+    const code = header.replace(/\/\/.*$/gm, '');
+    for (const [, name, body] of code.matchAll(/enum class (\w+)\s*\{([^}]*)\}/g)) {
+      const codes = {};
+      for (const entry of body.split(',').map((e) => e.trim()).filter(Boolean)) {
+        const numbered = entry.match(/^(\w+)\s*=\s*(-?\d+)$/);
+        if (!numbered) throw new Error(`the seam's ${name}: "${entry}" has no number of its own`);
+        codes[numbered[1]] = Number(numbered[2]);
+      }
+      seam[name] = codes;
+    }
+  }
+  if (Object.keys(seam).length === 0) throw new Error('no codes found in the seam headers');
+  return seam;
+}
