@@ -28,12 +28,11 @@ DrawnSeed drawnSeed;
 std::vector<PlannedPage> pages;
 int drawnSet = -1;
 std::vector<SheetEntry> setQuestions;
-std::string pageSvg;
-std::string shownText; // a refusal, or another text asked for
 
+// The text given as an export's answer.
 int shown(std::string text)
 {
-    shownText = std::move(text);
+    giveText(std::move(text));
     return 0;
 }
 
@@ -59,18 +58,6 @@ int chosen(Choice &choice, const Choice (&list)[Count], int index)
 }
 
 } // namespace
-
-// The text that the last call below left: a refusal, or a kind's caption or
-// name.
-SORATOKO_EXPORT("maker_text") const char *maker_text()
-{
-    return shownText.data();
-}
-
-SORATOKO_EXPORT("maker_text_size") std::size_t maker_text_size()
-{
-    return shownText.size();
-}
 
 // Every kind of the maker, 0 to maker_kind_count() - 1: its caption, its
 // command-line name and the school year that brings in its units.
@@ -114,7 +101,7 @@ SORATOKO_EXPORT("maker_year") int maker_year(int index)
     return index >= 0 && index < static_cast<int>(years.size()) ? years[static_cast<std::size_t>(index)] : 0;
 }
 
-// A field's text before the teacher types (MakerField), in maker_text();
+// A field's text before the teacher types (MakerField), as the text given;
 // the seed and the sets to make are empty.
 SORATOKO_EXPORT("maker_field_default") int maker_field_default(int field)
 {
@@ -204,7 +191,7 @@ SORATOKO_EXPORT("maker_read") int maker_read(double millisecondsSinceEpoch)
     return static_cast<int>(pages.size());
 }
 
-// A field's refusal (MakerField, the kinds among them) in maker_text(),
+// A field's refusal (MakerField, the kinds among them) as the text given,
 // empty when it is taken; 1 when refused.
 SORATOKO_EXPORT("maker_refusal") int maker_refusal(int field)
 {
@@ -253,12 +240,14 @@ SORATOKO_EXPORT("maker_paper") double maker_paper(int measure)
     }
 }
 
-// Page `index` of the plan as one <svg> element, in maker_page_svg(); the
-// sheet font's family and ascent are the page's.
-SORATOKO_EXPORT("maker_draw_page") std::size_t maker_draw_page(int index, double fontAscent)
+// Page `index` of the plan as one <svg> element, the text given; the sheet
+// font's family and ascent are the page's.
+SORATOKO_EXPORT("maker_draw_page") int maker_draw_page(int index, double fontAscent)
 {
-    if (index < 0 || index >= static_cast<int>(pages.size()))
-        return 0;
+    if (index < 0 || index >= static_cast<int>(pages.size())) {
+        giveTexts({});
+        return status(PageStatus::Failed);
+    }
     const PlannedPage &planned = pages[static_cast<std::size_t>(index)];
     if (planned.set != drawnSet) {
         setQuestions = drawSet(options(), planned.set);
@@ -267,11 +256,6 @@ SORATOKO_EXPORT("maker_draw_page") std::size_t maker_draw_page(int index, double
     const PaperArea area = paperArea(options().paper);
     SvgCanvas canvas(SvgPrinter::sheetPage(area, fontAscent));
     drawMakerPage(canvas, PageGeometry::ofPrintableArea(area.width, area.height), options(), planned, setQuestions);
-    pageSvg = canvas.svg();
-    return pageSvg.size();
-}
-
-SORATOKO_EXPORT("maker_page_svg") const char *maker_page_svg()
-{
-    return pageSvg.data();
+    giveText(canvas.svg());
+    return status(PageStatus::Done);
 }

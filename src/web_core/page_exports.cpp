@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The module's exports: one for each thing the user does on the page. Each
-// returns a PageStatus: Failed when a step failed, whose error box text
-// error_text() then gives, or when a kind's number is out of the drill's.
-// Texts from the page come in through text_buffer().
+// returns a PageStatus: Failed when a step failed, with its error box's text
+// as the text given (page_text.h), or with none when a kind's number is out
+// of the drill's. Texts from the page come in through text_buffer().
 #include "core/drill_state.h"
 #include "core/error_box_text.h"
 #include "core/half_width_forms.h"
@@ -27,8 +27,6 @@ DrillState state;
 PageFace face;
 QuizSession session(state, face);
 
-std::string errorText;
-std::string countText;
 
 int status(PageStatus status)
 {
@@ -37,9 +35,11 @@ int status(PageStatus status)
 
 int reported(const Outcome &outcome)
 {
-    if (outcome)
+    if (outcome) {
+        giveTexts({});
         return status(PageStatus::Done);
-    errorText = errorBoxText(outcome.message());
+    }
+    giveText(errorBoxText(outcome.message()));
     return status(PageStatus::Failed);
 }
 
@@ -51,31 +51,25 @@ bool isDrillKind(int kind)
 
 int refused()
 {
-    errorText.clear();
+    giveTexts({});
     return status(PageStatus::Failed);
 }
 
 } // namespace
 
-SORATOKO_EXPORT("error_text") const char *error_text()
-{
-    return errorText.data();
-}
-
-SORATOKO_EXPORT("error_text_size") std::size_t error_text_size()
-{
-    return errorText.size();
-}
-
-// The kind selector's items, 0 to kind_count() - 1, UTF-8 up to their first 0.
+// The kind selector's items, 0 to kind_count() - 1.
 SORATOKO_EXPORT("kind_count") int kind_count()
 {
     return drillKindCount();
 }
 
-SORATOKO_EXPORT("kind_label") const char *kind_label(int kind)
+// The kind's label as the text given.
+SORATOKO_EXPORT("kind_label") int kind_label(int kind)
 {
-    return isDrillKind(kind) ? questionKind(kind).label : "";
+    if (!isDrillKind(kind))
+        return refused();
+    giveText(questionKind(kind).label);
+    return status(PageStatus::Done);
 }
 
 SORATOKO_EXPORT("quiz_create") int quiz_create()
@@ -108,25 +102,17 @@ SORATOKO_EXPORT("quiz_reveal") int quiz_reveal()
 }
 
 // The count option clicked: Done, or CountBoxShown when the count box must be
-// shown, with count_box_text() as its caption, prompt and first text; its
+// shown, with its caption, prompt and first text as the texts given; its
 // answer goes to quiz_count_answered.
 SORATOKO_EXPORT("quiz_toggle_count") int quiz_toggle_count()
 {
     const std::optional<QuizSession::CountBox> box = session.toggleCountAsking();
-    if (!box)
+    if (!box) {
+        giveTexts({});
         return status(PageStatus::Done);
-    countText = box->caption + '\n' + box->prompt + '\n' + box->text;
+    }
+    giveTexts({box->caption, box->prompt, box->text});
     return status(PageStatus::CountBoxShown);
-}
-
-SORATOKO_EXPORT("count_box_text") const char *count_box_text()
-{
-    return countText.data();
-}
-
-SORATOKO_EXPORT("count_box_text_size") std::size_t count_box_text_size()
-{
-    return countText.size();
 }
 
 // The count box's answer: the text in the buffer, or cancelled.

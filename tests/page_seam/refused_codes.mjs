@@ -34,7 +34,9 @@ const wasi = {
 instance = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(moduleFile)), { page, wasi_snapshot_preview1: wasi });
 const core = instance.exports;
 core._initialize();
-const errorText = () => new TextDecoder().decode(new Uint8Array(core.memory.buffer, core.error_text(), core.error_text_size()));
+// The texts the last export answered with.
+const givenTexts = () => [...Array(core.given_text_count()).keys()].map((index) =>
+  new TextDecoder().decode(new Uint8Array(core.memory.buffer, core.given_text(index), core.given_text_size(index))));
 
 const give = (field, text) => {
   const bytes = new TextEncoder().encode(text);
@@ -86,9 +88,16 @@ const drillKinds = core.kind_count();
 for (const [kind, wanted] of [[-1, PageStatus.Failed], [0, PageStatus.Done], [drillKinds - 1, PageStatus.Done],
   [drillKinds, PageStatus.Failed]]) {
   expect(`quiz_start(${kind})`, core.quiz_start(kind), wanted);
-  if (wanted === PageStatus.Failed) expect(`quiz_start(${kind})'s error text`, errorText(), '');
+  if (wanted === PageStatus.Failed) expect(`quiz_start(${kind})'s error texts`, givenTexts().length, 0);
   expect(`quiz_print(0, ${kind})`, core.quiz_print(0, kind, 0.88), wanted);
 }
+
+// A list crosses as its texts one by one: the count box's caption, prompt
+// and first text.
+expect('quiz_toggle_count', core.quiz_toggle_count(), PageStatus.CountBoxShown);
+expect('the count box\'s texts', givenTexts().length, 3);
+expect('the count box\'s texts without a line break', givenTexts().some((text) => text.includes('\n')), false);
+expect('maker_draw_page past the plan', core.maker_draw_page(1000, 0.88), PageStatus.Failed);
 
 // The boxes' numbers of items, which the site's build draws sample sheets of.
 for (const [option, count] of Object.entries(items)) {

@@ -32,13 +32,8 @@ export interface CountBox {
   text: string;
 }
 
-interface CoreExports {
-  memory: WebAssembly.Memory;
+interface CoreExports extends TextSeam {
   _initialize(): void;
-  text_buffer(): number;
-  text_buffer_size(): number;
-  error_text(): number;
-  error_text_size(): number;
   kind_count(): number;
   kind_label(kind: number): number;
   quiz_create(): number;
@@ -47,8 +42,6 @@ interface CoreExports {
   quiz_key_up(): void;
   quiz_reveal(): number;
   quiz_toggle_count(): number;
-  count_box_text(): number;
-  count_box_text_size(): number;
   quiz_count_answered(cancelled: number, length: number): number;
   quiz_set_whole_only(wholeOnly: number): void;
   quiz_keep_records(keep: number, zoneMinutes: number): void;
@@ -58,6 +51,30 @@ interface CoreExports {
 
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
+
+// How texts cross the seam (page_text.h): a text into the module's buffer,
+// its length in bytes (what does not fit is cut at a whole character); and
+// the texts an export answered with, one by one.
+export interface TextSeam {
+  memory: WebAssembly.Memory;
+  text_buffer(): number;
+  text_buffer_size(): number;
+  given_text_count(): number;
+  given_text(index: number): number;
+  given_text_size(index: number): number;
+}
+
+export function passText(core: TextSeam, text: string): number {
+  return encoder.encodeInto(text, new Uint8Array(core.memory.buffer, core.text_buffer(), core.text_buffer_size())).written;
+}
+
+export function givenTexts(core: TextSeam): string[] {
+  const texts: string[] = [];
+  for (let index = 0; index < core.given_text_count(); ++index) {
+    texts.push(decoder.decode(new Uint8Array(core.memory.buffer, core.given_text(index), core.given_text_size(index))));
+  }
+  return texts;
+}
 
 // The module, from its URL or its bytes (the site's build, in node),
 // instantiated with the page's imports and initialised; both pages share it,
@@ -124,7 +141,10 @@ export class CoreModule {
 
   kindLabels(): string[] {
     const labels: string[] = [];
-    for (let kind = 0; kind < this.core.kind_count(); ++kind) labels.push(this.zeroTerminated(this.core.kind_label(kind)));
+    for (let kind = 0; kind < this.core.kind_count(); ++kind) {
+      this.core.kind_label(kind);
+      labels.push(givenTexts(this.core)[0]);
+    }
     return labels;
   }
 
@@ -151,7 +171,7 @@ export class CoreModule {
   // The count option clicked: the count box to show, or nothing when done.
   toggleCount(): CountBox | undefined {
     if (this.core.quiz_toggle_count() !== PageStatus.CountBoxShown) return undefined;
-    const [caption, prompt, text] = this.text(this.core.count_box_text(), this.core.count_box_text_size()).split('\n');
+    const [caption, prompt, text] = givenTexts(this.core);
     return { caption, prompt, text };
   }
 
@@ -180,23 +200,12 @@ export class CoreModule {
   // Failed without a text: the page gave a number the core refuses.
   private outcome(code: number): Failure {
     if (code === PageStatus.Done) return undefined;
-    const text = this.text(this.core.error_text(), this.core.error_text_size());
-    if (code !== PageStatus.Failed || text === '') throw new Error(`the core refuses the page's value (${code})`);
+    const [text] = givenTexts(this.core);
+    if (code !== PageStatus.Failed || !text) throw new Error(`the core refuses the page's value (${code})`);
     return text;
   }
 
-  // A text into the module's buffer; what does not fit is cut at a whole character.
   private pass(text: string): number {
-    const buffer = new Uint8Array(this.core.memory.buffer, this.core.text_buffer(), this.core.text_buffer_size());
-    return encoder.encodeInto(text, buffer).written;
-  }
-
-  private text(at: number, length: number): string {
-    return decoder.decode(new Uint8Array(this.core.memory.buffer, at, length));
-  }
-
-  private zeroTerminated(at: number): string {
-    const bytes = new Uint8Array(this.core.memory.buffer, at);
-    return decoder.decode(bytes.subarray(0, bytes.indexOf(0)));
+    return passText(this.core, text);
   }
 }

@@ -6,14 +6,9 @@
 // its pages as SVG. The page passes what the teacher chose and shows what
 // comes back; every rule is the core's.
 import seam from 'generated:seam';
-import { instantiateCore, PageStatus } from './core_module';
+import { givenTexts, instantiateCore, PageStatus, passText, type TextSeam } from './core_module';
 
-interface MakerExports {
-  memory: WebAssembly.Memory;
-  text_buffer(): number;
-  text_buffer_size(): number;
-  maker_text(): number;
-  maker_text_size(): number;
+interface MakerExports extends TextSeam {
   maker_kind_count(): number;
   maker_kind_label(kind: number): number;
   maker_kind_name(kind: number): number;
@@ -35,7 +30,6 @@ interface MakerExports {
   maker_seed_typed(): void;
   maker_paper(measure: number): number;
   maker_draw_page(index: number, fontAscent: number): number;
-  maker_page_svg(): number;
 }
 
 export interface MakerKind {
@@ -65,9 +59,6 @@ export interface PaperSize {
   widthMm: number;
   heightMm: number;
 }
-
-const decoder = new TextDecoder();
-const encoder = new TextEncoder();
 
 export class MakerCore {
   private constructor(private readonly core: MakerExports) {}
@@ -156,8 +147,8 @@ export class MakerCore {
   }
 
   pageSvg(index: number, fontAscent: number): string {
-    const length = this.core.maker_draw_page(index, fontAscent);
-    return decoder.decode(new Uint8Array(this.core.memory.buffer, this.core.maker_page_svg(), length));
+    this.taken(this.core.maker_draw_page(index, fontAscent));
+    return this.shownText();
   }
 
   // The module's memory, which grows and never shrinks: for the benchmarks.
@@ -171,11 +162,10 @@ export class MakerCore {
   }
 
   private pass(text: string): number {
-    const buffer = new Uint8Array(this.core.memory.buffer, this.core.text_buffer(), this.core.text_buffer_size());
-    return encoder.encodeInto(text, buffer).written;
+    return passText(this.core, text);
   }
 
   private shownText(): string {
-    return decoder.decode(new Uint8Array(this.core.memory.buffer, this.core.maker_text(), this.core.maker_text_size()));
+    return givenTexts(this.core)[0] ?? '';
   }
 }
