@@ -4,9 +4,9 @@
 
 #include "sheet_layout/maker_page.h"
 
-#include "sheet_layout/class_worksheet.h"
+#include "sheet_layout/maker_worksheet.h"
 #include "sheet_layout/sheet_text_width.h"
-#include "sheet_layout/worksheet_layout.h"
+#include "sheet_layout/drill_sheet.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "sheet_layout/page_geometry.h"
 #include "sheet_layout/sheet_canvas.h"
 #include "sheet_layout/sheet_options.h"
-#include "sheet_layout/sheet_plan.h"
+#include "sheet_layout/maker_job_plan.h"
 
 #include <cstdint>
 #include <vector>

@@ -16,7 +16,7 @@ enum class Paper { A4, B5, Letter };
 enum class AnswerOrder { Pairs, End, None };
 
 // How a page looks: as the drill's print button draws a sheet (ten rows and
-// a name box), or as a worksheet for a lesson (class_worksheet.h).
+// a name box), or as a worksheet for a lesson (maker_worksheet.h).
 enum class SheetLayout { Drill, Worksheet };
 
 // Each choice in the order that the maker's boxes list it, in the window

@@ -5,7 +5,7 @@
 #include "sheets/pdf_output.h"
 
 #include "sheet_layout/layout_resolution.h"
-#include "sheet_layout/sheet_plan.h"
+#include "sheet_layout/maker_job_plan.h"
 #include "sheet_layout/maker_texts.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "core/kinds.h"
 #include "sheet_layout/maker_choices.h"
 #include "sheet_layout/maker_page.h"
-#include "sheet_layout/sheet_plan.h"
+#include "sheet_layout/maker_job_plan.h"
 #include "web_core/page_seam.h"
 #include "web_core/page_text.h"
 #include "web_core/svg_printer.h"

@@ -11,7 +11,7 @@
 #include "core/half_width_forms.h"
 #include "core/kinds.h"
 #include "core/quiz_session.h"
-#include "sheet_layout/print_run.h"
+#include "sheet_layout/drill_print_run.h"
 #include "web_core/page_face.h"
 #include "web_core/page_records.h"
 #include "web_core/page_seam.h"

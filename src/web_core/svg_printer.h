@@ -5,7 +5,7 @@
 #pragma once
 
 #include "sheet_layout/maker_page.h"
-#include "sheet_layout/print_run.h"
+#include "sheet_layout/drill_print_run.h"
 #include "sheet_svg/svg_canvas.h"
 
 // The page's printer: each sheet of a run becomes an SVG page handed to the

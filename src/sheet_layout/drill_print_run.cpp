@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_layout/print_run.h"
+#include "sheet_layout/drill_print_run.h"
 
 #include "core/program_texts.h"
 #include "core/quiz_session.h"
 #include "sheet_layout/page_geometry.h"
 #include "sheet_layout/sheet_questions.h"
-#include "sheet_layout/worksheet_layout.h"
+#include "sheet_layout/drill_sheet.h"
 
 #include <algorithm>
 

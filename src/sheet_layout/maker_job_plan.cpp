@@ -2,12 +2,12 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_layout/sheet_plan.h"
+#include "sheet_layout/maker_job_plan.h"
 
 #include "core/kinds.h"
 #include "core/question_draw.h"
 #include "core/seeded_random.h"
-#include "sheet_layout/class_worksheet.h"
+#include "sheet_layout/maker_worksheet.h"
 #include "sheet_layout/maker_choices.h"
 #include "sheet_layout/maker_texts.h"
 #include "sheet_layout/option_names.h"
