@@ -18,9 +18,22 @@ constexpr std::int32_t kRows = static_cast<std::int32_t>(std::tuple_size_v<Sheet
 
 } // namespace
 
+PrintBox firstPrintBox(bool countChosen)
+{
+    return countChosen ? PrintBox::Confirmation : PrintBox::Information;
+}
+
+PrintBox printBoxAfterInformation(bool answeredOk)
+{
+    return answeredOk ? PrintBox::None : PrintBox::Confirmation;
+}
+
 bool printAsksConfirmation(bool countChosen, const std::function<bool()> &informationAnsweredOk)
 {
-    return countChosen || !informationAnsweredOk();
+    PrintBox box = firstPrintBox(countChosen);
+    if (box == PrintBox::Information)
+        box = printBoxAfterInformation(informationAnsweredOk());
+    return box == PrintBox::Confirmation;
 }
 
 std::int32_t sheetPairs(std::int32_t questionTotal)

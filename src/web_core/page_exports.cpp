@@ -133,11 +133,16 @@ SORATOKO_EXPORT("quiz_set_whole_only") void quiz_set_whole_only(int wholeOnly)
     session.setWholeOnly(wholeOnly != 0);
 }
 
-// Whether the print button goes on to ask "印刷を開始しますか？": the page's
-// information box has only OK, so only a chosen count leads there.
-SORATOKO_EXPORT("print_asks_confirmation") int print_asks_confirmation(int countChosen)
+// The print button's first box (PrintBox), and the box after the information
+// box as it was answered: the page shows each as the window does.
+SORATOKO_EXPORT("print_first_box") int print_first_box(int countChosen)
 {
-    return printAsksConfirmation(countChosen != 0, [] { return true; }) ? 1 : 0;
+    return static_cast<int>(firstPrintBox(countChosen != 0));
+}
+
+SORATOKO_EXPORT("print_box_after_information") int print_box_after_information(int answeredOk)
+{
+    return static_cast<int>(printBoxAfterInformation(answeredOk != 0));
 }
 
 // The print button's run after its boxes, confirmed or not: the sheets go to

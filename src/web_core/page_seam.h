@@ -6,7 +6,8 @@
 
 // The codes that cross between the core's module and its pages, each with
 // its number: the site's build reads every enum here (and the maker's fields,
-// maker_fields.h) into the pages' TypeScript, so that none is written twice.
+// maker_fields.h, and the print button's boxes, drill_print_run.h) into the
+// pages' TypeScript, so that none is written twice.
 
 // What an export returns. Failed: the step failed, and error_text() gives
 // its box's text; a page's number out of its range is refused with Failed

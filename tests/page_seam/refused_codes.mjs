@@ -8,13 +8,11 @@
 // refused choice leaves the one before it.
 //   node refused_codes.mjs soratoko_core.wasm REPO
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { readSeam } from '../../web/tools/read_seam.mjs';
+import { readSeamOf } from '../../web/tools/read_seam.mjs';
 import { nodeWasi } from '../support/node_wasi.mjs';
 
 const [moduleFile, root] = process.argv.slice(2);
-const { PageStatus, FileStatus, MakerChoice, MakerField, PaperMeasure } = readSeam(
-  ...['src/web_core/page_seam.h', 'src/sheet_layout/maker_fields.h'].map((header) => readFileSync(join(root, header), 'utf8')));
+const { PageStatus, FileStatus, MakerChoice, MakerField, PaperMeasure, PrintBox } = readSeamOf(root);
 
 // A page whose pictures and sounds are always there.
 let instance;
@@ -98,6 +96,14 @@ expect('quiz_toggle_count', core.quiz_toggle_count(), PageStatus.CountBoxShown);
 expect('the count box\'s texts', givenTexts().length, 3);
 expect('the count box\'s texts without a line break', givenTexts().some((text) => text.includes('\n')), false);
 expect('maker_draw_page past the plan', core.maker_draw_page(1000, 0.88), PageStatus.Failed);
+
+// The print button's boxes as the window shows them: the confirmation when
+// the count is chosen, else the information box, after which OK ends it.
+for (const [call, answer, wanted] of [['print_first_box', 1, PrintBox.Confirmation], ['print_first_box', 0, PrintBox.Information],
+  ['print_box_after_information', 1, PrintBox.None], ['print_box_after_information', 0, PrintBox.Confirmation]]) {
+  if (typeof core[call] !== 'function') failures.push(`no ${call} export`);
+  else expect(`${call}(${answer})`, core[call](answer), wanted);
+}
 
 // The boxes' numbers of items, which the site's build draws sample sheets of.
 for (const [option, count] of Object.entries(items)) {

@@ -9,6 +9,8 @@ import seam from 'generated:seam';
 
 // What an export returns (page_seam.h).
 export const PageStatus = seam.PageStatus;
+// The print button's boxes (drill_print_run.h).
+export const PrintBox = seam.PrintBox;
 
 export interface PageImports {
   showText(control: string, text: string): void;
@@ -45,7 +47,8 @@ interface CoreExports extends TextSeam {
   quiz_count_answered(cancelled: number, length: number): number;
   quiz_set_whole_only(wholeOnly: number): void;
   quiz_keep_records(keep: number, zoneMinutes: number): void;
-  print_asks_confirmation(countChosen: number): number;
+  print_first_box(countChosen: number): number;
+  print_box_after_information(answeredOk: number): number;
   quiz_print(confirmed: number, kind: number, fontAscent: number): number;
 }
 
@@ -189,8 +192,14 @@ export class CoreModule {
     this.core.quiz_keep_records(keep ? 1 : 0, -new Date().getTimezoneOffset());
   }
 
-  printAsksConfirmation(countChosen: boolean): boolean {
-    return this.core.print_asks_confirmation(countChosen ? 1 : 0) !== 0;
+  // The print button's first box (PrintBox), and the one after the
+  // information box as it was answered.
+  firstPrintBox(countChosen: boolean): number {
+    return this.core.print_first_box(countChosen ? 1 : 0);
+  }
+
+  printBoxAfterInformation(answeredOk: boolean): number {
+    return this.core.print_box_after_information(answeredOk ? 1 : 0);
   }
 
   print(confirmed: boolean, kind: number, fontAscent: number): Failure {

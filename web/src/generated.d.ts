@@ -33,7 +33,7 @@ declare module 'generated:texts' {
 }
 
 // The codes that cross between the core's module and the pages: each enum
-// of the seam's headers (page_seam.h, maker_fields.h), its names and numbers.
+// of the seam's headers (read_seam.mjs), its names and numbers.
 declare module 'generated:seam' {
   const seam: { readonly [enumName: string]: { readonly [name: string]: number } };
   export default seam;

@@ -24,7 +24,7 @@ import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { readForm } from './read_form.mjs';
 import { readMakerForm } from './read_maker_form.mjs';
-import { readSeam } from './read_seam.mjs';
+import { readSeamOf } from './read_seam.mjs';
 import { readTexts } from './read_texts.mjs';
 
 const { values: options } = parseArgs({
@@ -69,8 +69,7 @@ writeFileSync(join(work, 'texts.json'), JSON.stringify(texts));
 writeFileSync(join(work, 'font.json'), JSON.stringify(fontMetrics));
 writeFileSync(join(work, 'maker_form.json'), JSON.stringify(makerForm));
 // The codes that cross between the core's module and the pages.
-writeFileSync(join(work, 'seam.json'), JSON.stringify(readSeam(
-  ...['src/web_core/page_seam.h', 'src/sheet_layout/maker_fields.h'].map((header) => readFileSync(join(root, header), 'utf8')))));
+writeFileSync(join(work, 'seam.json'), JSON.stringify(readSeamOf(root)));
 // What the scripts import as generated:NAME.
 const generated = {
   name: 'generated',

@@ -2,6 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+
+// The headers that name the codes, in the tree.
+export const SEAM_HEADERS = ['src/web_core/page_seam.h', 'src/sheet_layout/maker_fields.h', 'src/sheet_layout/drill_print_run.h'];
+
+// The seam of the tree at `root`.
+export function readSeamOf(root) {
+  return readSeam(...SEAM_HEADERS.map((header) => readFileSync(join(root, header), 'utf8')));
+}
+
 // The codes that cross between the core's module and the pages, as the
 // pages' own: each `enum class Name { A = 0, B = 1 };` of the seam's headers,
 // by its name, each of its names with its number. Every name must have a
