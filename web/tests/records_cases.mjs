@@ -7,7 +7,7 @@
 // the page, its promise awaited), press(key) (Tab, Shift+Tab, Enter, Space,
 // Escape), type(text) and open() (the records page, loaded afresh and ready).
 import { strict as assert } from 'node:assert';
-import { CONTROLS, FOCUSED, KEEP_RECORDS, NOTICES, OPEN_BOX, RECORD_COUNT, quizRecords } from './records_probe.mjs';
+import { CONTROLS, FOCUSED, KEEP_RECORDS, KEPT_PUPIL, NOTICES, OPEN_BOX, RECORD_COUNT, TABLE, quizRecords } from './records_probe.mjs';
 
 // 2026-12-30 and 31 in Japan, 09:00.
 const DAY1 = Date.UTC(2026, 11, 30, 0, 0);
@@ -27,6 +27,60 @@ export const SOME_RECORDS = [
     { question: '  7cm', answer: '70', value: 70, unit: 'mm', typed: ['70'] },
   ] }),
 ];
+
+const LABELS = { 'mm-cm': 'ｍｍ←→ｃｍ', 'cm-m': 'ｃｍ←→ｍ', 'mm-m': 'ｍｍ←→ｍ', 'm-km': 'ｍ←→ｋｍ', 'g-kg': 'ｇ←→ｋｇ' };
+
+// The figures as the page should show them, worked out here from the
+// answers given: per day (newest first, by the records' own zone) the kinds,
+// the questions, the share right at the first try and the scores; per kind
+// the quizzes, questions and first-try share; the questions got wrong, most
+// often first, with their right answers.
+export function expectedFigures(records) {
+  const percent = (part, whole) => `${Math.round((100 * part) / whole)}％`;
+  const dayOf = (record) => {
+    const local = new Date(record.time + record.zone * 60000);
+    return `${local.getUTCMonth() + 1}月${local.getUTCDate()}日`;
+  };
+  const days = new Map();
+  const kinds = new Map();
+  const wrong = new Map();
+  const asked = new Set();
+  for (const record of records.filter((r) => r.v === 1)) {
+    const day = dayOf(record);
+    if (!days.has(day)) days.set(day, { kinds: [], questions: 0, first: 0, scores: [], time: record.time });
+    const ofDay = days.get(day);
+    if (!kinds.has(record.kind)) kinds.set(record.kind, { quizzes: new Set(), questions: 0, first: 0 });
+    const ofKind = kinds.get(record.kind);
+    if (!ofDay.kinds.includes(record.kind)) ofDay.kinds.push(record.kind);
+    ofKind.quizzes.add(record.quiz);
+    if (record.type === 'question') {
+      ofDay.questions += 1;
+      ofKind.questions += 1;
+    }
+    if (record.type === 'answer' && record.first && record.right) {
+      ofDay.first += 1;
+      ofKind.first += 1;
+    }
+    if (record.type === 'answer' && !record.right && !asked.has(`${record.quiz}/${record.number}`)) {
+      asked.add(`${record.quiz}/${record.number}`);
+      const question = record.question.trim();
+      const got = wrong.get(question) ?? { kind: record.kind, answer: `${record.answer}${record.unit}`, times: 0 };
+      got.times += 1;
+      wrong.set(question, got);
+    }
+    if (record.type === 'end') ofDay.scores.push(record.rate);
+  }
+  const order = Object.keys(LABELS);
+  return {
+    days: [...days].sort((a, b) => b[1].time - a[1].time).map(([day, d]) => [day,
+      d.kinds.sort((a, b) => order.indexOf(a) - order.indexOf(b)).map((kind) => LABELS[kind]).join('、'), String(d.questions),
+      percent(d.first, d.questions), d.scores.join('、')]),
+    kinds: [...kinds].sort((a, b) => order.indexOf(a[0]) - order.indexOf(b[0])).map(([kind, k]) => [LABELS[kind],
+      `${k.quizzes.size}回`, String(k.questions), percent(k.first, k.questions)]),
+    missed: [...wrong].sort((a, b) => b[1].times - a[1].times).map(([question, w]) => [question, LABELS[w.kind], w.answer,
+      `${w.times}回`]),
+  };
+}
 
 // Tab until the element with this id has the focus.
 async function tabTo(driver, id, key = 'Tab') {
@@ -55,6 +109,18 @@ async function withRecords(driver, records) {
   await driver.open();
 }
 
+// The page's tables against the figures worked out from the records.
+export async function assertFigures(driver, records) {
+  const expected = expectedFigures(records);
+  const days = await driver.run(TABLE, 'DaysTable');
+  assert.deepEqual(days, expected.days, 'the days: kinds, questions, first-try share and scores');
+  const kinds = await driver.run(TABLE, 'KindsTable');
+  assert.deepEqual(kinds?.map((row) => row.slice(0, 4)), expected.kinds, 'each kind: quizzes, questions and first-try share');
+  const missed = await driver.run(TABLE, 'MissedTable');
+  assert.deepEqual(missed, expected.missed, 'the questions got wrong, with their right answers');
+  assert.ok(await driver.run("return document.querySelector('#Chart svg') !== null;"), 'the chart is shown');
+}
+
 export const RECORDS_CASES = {
   // 名前 and 組・番, typed by keyboard, are there again when the page opens anew.
   async pupil(driver) {
@@ -63,6 +129,9 @@ export const RECORDS_CASES = {
     await driver.type('山田 花子');
     await tabTo(driver, 'GroupField');
     await driver.type('3年2組 15番');
+    // The store writes as the pupil types, after each key.
+    await driver.waitFor(`return (${KEPT_PUPIL.replace(/^return /, '').replace(/;$/, '')}).then((kept) => kept.group === '3年2組 15番');`,
+      'the store keeps the fields');
     await driver.open();
     assert.deepEqual(await driver.run("return ['NameField', 'GroupField'].map((id) => document.getElementById(id).value);"),
       ['山田 花子', '3年2組 15番'], 'the fields keep what was typed');
@@ -102,6 +171,12 @@ export const RECORDS_CASES = {
     assert.equal(await driver.run(RECORD_COUNT), 0, 'and none comes back');
   },
 
+  // The figures of every record against the test's own from the answers it gave.
+  async figures(driver) {
+    await withRecords(driver, SOME_RECORDS);
+    await assertFigures(driver, SOME_RECORDS);
+  },
+
   // A record of a newer version among ours: the page says so and keeps it.
   async newer(driver) {
     const newer = { ...SOME_RECORDS[0], v: 2, quiz: 'a87ff679-a2f3-4c71-9181-0a1b2c3d4e5f', hint: 'a field of version 2' };
@@ -110,6 +185,7 @@ export const RECORDS_CASES = {
     assert.equal(notices.NewerRecords, '新しいソラトコで作られたきろくが 1こあります。このページでは見られません。');
     assert.equal(notices.BrokenRecords, undefined, 'no record is called broken');
     assert.equal(await driver.run(RECORD_COUNT), SOME_RECORDS.length + 1, 'the newer record stays in the store');
+    await assertFigures(driver, SOME_RECORDS);
   },
 
   // Tab goes to every control of the page in turn, each named for a screen reader.

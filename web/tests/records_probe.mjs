@@ -92,3 +92,21 @@ export function quizRecords({ quiz, kind, time, zone = 540, whole = false, quest
   }
   return records;
 }
+
+// The pupil the store keeps, as the records page passes it on.
+export const KEPT_PUPIL = `return new Promise((resolve, reject) => {
+  const opening = indexedDB.open('soratoko');
+  opening.onerror = () => reject(opening.error);
+  opening.onsuccess = () => {
+    const store = opening.result.transaction('pupil').objectStore('pupil');
+    const kept = {};
+    const keys = ['name', 'group', 'device', 'lastHandIn'];
+    keys.forEach((key) => {
+      const reading = store.get(key);
+      reading.onsuccess = () => {
+        kept[key] = reading.result === undefined ? null : reading.result;
+        if (Object.keys(kept).length === keys.length) { opening.result.close(); resolve(kept); }
+      };
+    });
+  };
+});`;
