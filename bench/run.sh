@@ -212,11 +212,32 @@ if [ -d "$build/site" ]; then
         add_row "$browser: verdict" "not measured" - - -
       fi
     done
-    # Every action of the drill page, as on the desktop, in both browsers.
+    # Every action of the drill page, as on the desktop, in both browsers;
+    # then the same rounds on a drill page that keeps no records, built
+    # here from the same sources, for the verdict against it.
     web_rounds=${SORATOKO_BENCH_WEB_ROUNDS:-$rounds}
-    echo "web page: $web_rounds rounds of every action in Chromium and in WebKit" >&2
-    node "$root/bench/web_actions.mjs" "$build/site" "$web_rounds" >"$work/web_actions" 2>"$work/web_actions.err" || true
+    echo "web page: $web_rounds rounds of every action in Chromium and in WebKit, with the records kept and without" >&2
+    without_records=""
+    if node "$root/web/tools/build_site.mjs" --root "$root" --wasm "$build/site/soratoko_core.wasm" \
+        --records-wasm "$build/site/soratoko_records.wasm" --out "$work/site-without-records" \
+        --work "$work/site-without-records-work" --without-records >"$work/site-without-records.log" 2>&1; then
+      without_records=$work/site-without-records
+    else
+      tail -5 "$work/site-without-records.log" | sed 's/^/  /' >&2
+    fi
+    node "$root/bench/web_actions.mjs" "$build/site" "$web_rounds" $without_records >"$work/web_actions" 2>"$work/web_actions.err" || true
     add_action_rows "" "$work/web_actions" "$work/web_actions.err"
+    for browser in chromium webkit; do
+      line=$(grep "^verdict=$browser " "$work/web_actions" || true)
+      kept=$(echo "$line" | field records_p99_ms)
+      without=$(echo "$line" | field without_p99_ms)
+      if [ -n "$kept" ] && [ -n "$without" ]; then
+        add_row "$browser: verdict with the records kept, p99" "$kept ms (p50 $(echo "$line" | field records_p50_ms), n $(echo "$line" | field records_n))" \
+          "without records $without ms" "$(ratio "$kept" "$without")" 1.10
+      else
+        add_row "$browser: verdict with the records kept" "not measured" - - -
+      fi
+    done
     # The maker page: a class set of 30 × 20 against the desktop maker's
     # PDF of the same options, per page; memory after 100 jobs and after a
     # job of 100 sets against after one set.

@@ -8,9 +8,17 @@
 // first animation frame at which the result is in the page). The answers
 // come from the page itself: the answer it reveals is read back, off the
 // clock.
-//   node web_actions.mjs SITE ROUNDS
+//   node web_actions.mjs SITE ROUNDS [SITE_WITHOUT_RECORDS]
 // Prints, for each browser and action:
 //   action=<browser>_<name> n=<n> p50_ms=<ms> p99_ms=<ms> max_ms=<ms> missed=<n> frames_p99=<n>
+// With a build of the site whose drill page keeps no records
+// (build_site.mjs --without-records), the same rounds are played there
+// after the drill's, and the verdict (right and wrong answers together) of
+// both is printed, with the records kept and without:
+//   verdict=<browser> records_p99_ms=<ms> records_p50_ms=<ms> records_n=<n>
+//     without_p99_ms=<ms> without_p50_ms=<ms> without_n=<n>
+// Chromium runs on a profile on disk, so that the records are written
+// there; WebKit's automation keeps them in memory.
 // frames_p99 counts the animation frames from the event to the one that
 // shows the result: 1 is the very next frame. A browser that draws in step
 // with the display starts a frame only every 16.7 ms, so an event just after
@@ -23,14 +31,17 @@
 // Returns there come after the typing before them, at any moment between
 // two frames, and so do the bare page's.
 // WebKit needs a display (bench/run.sh runs on a virtual one).
+import { mkdtempSync, rmSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 
 const require = createRequire(new URL('../web/package.json', import.meta.url));
 const { chromium } = require('playwright-core');
 const { serveSite } = await import('../web/tools/serve_site.mjs');
 const { startWebKit } = await import('../web/tests/webkit_session.mjs');
 
-const [site, roundsText = '500'] = process.argv.slice(2);
+const [site, roundsText = '500', siteWithoutRecords] = process.argv.slice(2);
 const rounds = Number(roundsText);
 const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
   '--no-first-run', '--disable-sync'];
@@ -195,42 +206,66 @@ function report(browserName, { times, frames, missed }) {
   }
 }
 
+// The verdict's times, right and wrong answers together.
+function verdictTimes({ times }) {
+  return [...(times.answer_right ?? []), ...(times.answer_wrong ?? [])].sort((a, b) => a - b);
+}
+
+function reportVerdict(browserName, kept, without) {
+  const at = (values, share) => (values.length ? values[Math.floor(share * (values.length - 1))] : 0).toFixed(2);
+  console.log(`verdict=${browserName} records_p99_ms=${at(kept, 0.99)} records_p50_ms=${at(kept, 0.5)} records_n=${kept.length} `
+    + `without_p99_ms=${at(without, 0.99)} without_p50_ms=${at(without, 0.5)} without_n=${without.length}`);
+}
+
 // What each page measured, asked the same way in both browsers.
 const results = 'return { times: window.__bench.times, frames: window.__bench.frames, missed: window.__bench.missed };';
 
+// The drill's rounds on the page at `address`, through `drive` and its
+// open(url); what they measured.
+async function drillRounds(address, drive, ready) {
+  await drive.open(address);
+  await ready();
+  await drive.run(TIMING);
+  for (let n = 0; n < rounds; ++n) await round(n, drive);
+  return drive.run(results);
+}
+
 const server = await serveSite(site);
 const url = `http://127.0.0.1:${server.address().port}/`;
+const serverWithoutRecords = siteWithoutRecords ? await serveSite(siteWithoutRecords) : undefined;
+const urlWithoutRecords = serverWithoutRecords && `http://127.0.0.1:${serverWithoutRecords.address().port}/`;
+const profile = mkdtempSync(join(tmpdir(), 'soratoko-bench-profile-'));
 try {
-  const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS });
+  // The driver's scripts are made in the page, which the site's policy forbids.
+  const context = await chromium.launchPersistentContext(profile, { executablePath: '/usr/bin/chromium', args: CHROMIUM_ARGS,
+    bypassCSP: true });
   try {
-    // The driver's scripts are made in the page, which the site's policy forbids.
-    const page = await (await browser.newContext({ bypassCSP: true })).newPage();
-    await page.goto(url);
-    await page.waitForFunction(() => document.body.dataset.ready === 'true');
-    await page.evaluate(TIMING);
+    const page = context.pages()[0] ?? await context.newPage();
     const drive = {
+      open: (address) => page.goto(address),
       run: (script, ...args) => page.evaluate(([body, values]) => new Function('arguments', body)(values), [script, args]),
       click: (selector) => page.click(selector),
       press: (key) => page.keyboard.press(key),
       type: (text) => page.keyboard.type(text),
     };
-    for (let n = 0; n < rounds; ++n) await round(n, drive);
-    report('chromium', await drive.run(results));
+    const ready = () => page.waitForFunction(() => document.body.dataset.ready === 'true');
+    const measured = await drillRounds(url, drive, ready);
+    report('chromium', measured);
+    if (urlWithoutRecords) reportVerdict('chromium', verdictTimes(measured), verdictTimes(await drillRounds(urlWithoutRecords, drive, ready)));
     await page.goto(BARE_PAGE);
     await page.evaluate(BARE_TIMING);
     await bareRounds(rounds, drive);
     report('chromium', await drive.run(results));
   } finally {
-    await browser.close();
+    await context.close();
   }
 
   const webkit = await startWebKit({ quiet: true });
   try {
-    await webkit.open(url);
-    await webkit.waitFor("return document.body.dataset.ready === 'true';", 'the page');
-    await webkit.run(TIMING);
-    for (let n = 0; n < rounds; ++n) await round(n, webkit);
-    report('webkit', await webkit.run(results));
+    const ready = () => webkit.waitFor("return document.body.dataset.ready === 'true';", 'the page');
+    const measured = await drillRounds(url, webkit, ready);
+    report('webkit', measured);
+    if (urlWithoutRecords) reportVerdict('webkit', verdictTimes(measured), verdictTimes(await drillRounds(urlWithoutRecords, webkit, ready)));
     await webkit.open(BARE_PAGE);
     await webkit.waitFor("return document.getElementById('count') !== null;", 'the bare page');
     await webkit.run(BARE_TIMING);
@@ -241,4 +276,6 @@ try {
   }
 } finally {
   server.close();
+  serverWithoutRecords?.close();
+  rmSync(profile, { recursive: true, force: true });
 }

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 
 // Written by hand rather than with the JSON library that reads records: the
 // drill page writes records and is kept small; the records page reads them.
@@ -42,10 +43,16 @@ public:
         json_ += std::to_string(value);
     }
 
-    // The shortest text that reads back as the same double.
+    // The shortest text that reads back as the same double; JSON has no
+    // infinity, so one (which no question has) is written as null and that
+    // record alone is refused when read.
     void number(const char *name, double value)
     {
         key(name);
+        if (!std::isfinite(value)) {
+            json_ += "null";
+            return;
+        }
         std::array<char, 32> digits{};
         const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
         json_.append(digits.data(), written.ptr);

@@ -52,6 +52,7 @@ void RecordKeeper::answerJudged(const std::string &typed, bool right, bool first
 {
     if (!asking_)
         return;
+    askOnAfterTheEnd();
     const RecordTime time = clock_();
     RecordEntry answer = questionEntry(RecordEntry::Type::Answer, time);
     answer.typed = typed;
@@ -65,6 +66,7 @@ void RecordKeeper::answerRevealed()
 {
     if (!asking_)
         return;
+    askOnAfterTheEnd();
     keep_(questionEntry(RecordEntry::Type::Reveal, clock_()));
 }
 
@@ -72,13 +74,29 @@ void RecordKeeper::quizEnded(std::int32_t correct, std::int32_t asked, std::int3
 {
     if (quiz_.empty() || ended_)
         return;
-    RecordEntry end = entry(RecordEntry::Type::End, clock_());
+    const RecordTime time = clock_();
+    RecordEntry end = entry(RecordEntry::Type::End, time);
     end.correct = correct;
     end.asked = asked;
     end.rate = rate;
     keep_(end);
     ended_ = true;
-    asking_ = false;
+    // The question stays on show, as the first of the next round.
+    askedAt_ = time.steadyMilliseconds;
+}
+
+// The drill counts the question still on show after the end as the first of
+// a new round; it is kept so, with the time taken counted from the end.
+void RecordKeeper::askOnAfterTheEnd()
+{
+    if (!ended_)
+        return;
+    const std::int64_t shownSince = askedAt_;
+    startQuiz(kind_, total_, wholeOnly_);
+    asking_ = true;
+    number_ = 1;
+    askedAt_ = shownSince;
+    keep_(questionEntry(RecordEntry::Type::Question, clock_()));
 }
 
 RecordEntry RecordKeeper::entry(RecordEntry::Type type, const RecordTime &time)

@@ -22,8 +22,9 @@ struct RecordTime {
 // Makes a record entry of every step a quiz tells and hands each to `keep`
 // at once, so that what is judged is kept whatever happens next. A quiz that
 // goes on after its end (the drill asks on until a new start) is kept as a
-// new quiz of the same kind. Steps without a question on show (a reveal
-// before the first start) are not kept.
+// new quiz of the same kind, whose first question is the one still on show
+// at the end. Steps without a question on show (a reveal before the first
+// start) are not kept.
 class RecordKeeper final : public QuizRecorder {
 public:
     using Keep = std::function<void(const RecordEntry &)>;
@@ -42,6 +43,7 @@ private:
     RecordEntry entry(RecordEntry::Type type, const RecordTime &time);
     RecordEntry questionEntry(RecordEntry::Type type, const RecordTime &time);
     void startQuiz(const std::string &kind, std::int32_t total, bool wholeOnly);
+    void askOnAfterTheEnd();
 
     Keep keep_;
     NewQuizId newQuizId_;
@@ -54,7 +56,7 @@ private:
     std::int32_t total_ = 0;
     bool wholeOnly_ = false;
     bool ended_ = false;
-    // The question on show and when it was put.
+    // The question on show and since when.
     bool asking_ = false;
     std::int32_t number_ = 0;
     QuestionRecord question_;

@@ -4,9 +4,26 @@
 
 #pragma once
 
-// The texts of the pupil's records on the web pages, in one place. UTF-8.
-// The site's build reads each one by its name (web/tools/read_texts.mjs).
-namespace recordsTexts {
+// The records' own texts: the drill page's way to them and its notices, the
+// records page and what the module draws for it. UTF-8; read by the site's
+// build as well (web/tools/read_texts.mjs).
+namespace records_texts {
+
+// The drill page: its way to the records, beside the maker's, and what it
+// says in the same corner when this device cannot keep them now.
+inline constexpr const char *kToTheRecords = "きろく";
+inline constexpr const char *kRecordsRefused = "このブラウザでは、いまはきろくをのこせません。れんしゅうはこのままつづけられます。先生に知らせてね。";
+inline constexpr const char *kRecordsFull = "きろくをのこす場所がいっぱいです。れんしゅうはこのままつづけられます。先生に知らせてね。";
+inline constexpr const char *kRecordsNewer = "新しいソラトコのきろくがあるので、ここにはのこせません。れんしゅうはこのままつづけられます。先生に知らせてね。";
+
+// The chart of scores and first-try rates.
+inline constexpr const char *kChartName = "日ごとの てんと 1かいめで せいかいした わりあい";
+inline constexpr const char *kChartScore = "てん";
+inline constexpr const char *kChartFirstTry = "1かいめで せいかい";
+inline constexpr const char *kChartLatest = "さいごの 日は ";
+inline constexpr const char *kChartMonth = "月";
+inline constexpr const char *kChartDay = "日";
+inline constexpr const char *kChartNothingYet = "まだ きろくが ありません";
 
 // The records page, きろく.
 inline constexpr const char *kRecordsTitle = "きろく";
@@ -76,4 +93,4 @@ inline constexpr const char *kHandInClose = "とじる";
 inline constexpr const char *kHandInChooseFile = "ファイルを一つ以上えらんでください。";
 inline constexpr const char *kHandInDone = "先生に出しました。";
 
-} // namespace recordsTexts
+} // namespace records_texts

@@ -10,6 +10,11 @@
 #include "core/number_text.h"
 #include "core/typed_answer.h"
 #include "core/whole_number_text.h"
+#include "records/mistake_kind.h"
+#include "records/record_chart.h"
+#include "records/record_figures.h"
+#include "records/record_figures_json.h"
+#include "records/record_json.h"
 #include "sheet_layout/maker_fields.h"
 #include "sheet_layout/sheet_plan.h"
 
@@ -58,6 +63,35 @@ std::vector<int> kindsOfChoice(const std::vector<int> &grades, const std::vector
     }
     return choice;
 }
+
+// A pupil's records as the page hands them back: two days in Japan and one
+// quiz in New York at the same moment, a step kept twice, a record of a
+// newer version and a broken one.
+constexpr const char *kRecords = R"([
+{"v":1,"quiz":"0b8e1c52-6f0a-4d3e-9a41-7c2f5e8d9b10","step":0,"type":"start","time":1798585200000,"zone":540,"kind":"mm-cm","total":3,"whole":false},
+{"v":1,"quiz":"0b8e1c52-6f0a-4d3e-9a41-7c2f5e8d9b10","step":1,"type":"question","time":1798585201000,"zone":540,"kind":"mm-cm","number":1,"question":"    30mm","answer":"   3","value":3,"unit":"cm"},
+{"v":1,"quiz":"0b8e1c52-6f0a-4d3e-9a41-7c2f5e8d9b10","step":2,"type":"answer","time":1798585205000,"zone":540,"kind":"mm-cm","number":1,"question":"    30mm","answer":"   3","value":3,"unit":"cm","typed":"30","right":false,"first":true,"ms":4000},
+{"v":1,"quiz":"0b8e1c52-6f0a-4d3e-9a41-7c2f5e8d9b10","step":3,"type":"answer","time":1798585208000,"zone":540,"kind":"mm-cm","number":1,"question":"    30mm","answer":"   3","value":3,"unit":"cm","typed":"3","right":true,"first":false,"ms":7000},
+{"v":1,"quiz":"0b8e1c52-6f0a-4d3e-9a41-7c2f5e8d9b10","step":4,"type":"question","time":1798585209000,"zone":540,"kind":"mm-cm","number":2,"question":"     3cm","answer":"    30","value":30,"unit":"mm"},
+{"v":1,"quiz":"0b8e1c52-6f0a-4d3e-9a41-7c2f5e8d9b10","step":5,"type":"answer","time":1798585213000,"zone":540,"kind":"mm-cm","number":2,"question":"     3cm","answer":"    30","value":30,"unit":"mm","typed":"0.3","right":false,"first":true,"ms":4000},
+{"v":1,"quiz":"0b8e1c52-6f0a-4d3e-9a41-7c2f5e8d9b10","step":5,"type":"answer","time":1798585213000,"zone":540,"kind":"mm-cm","number":2,"question":"     3cm","answer":"    30","value":30,"unit":"mm","typed":"0.3","right":false,"first":true,"ms":4000},
+{"v":1,"quiz":"0b8e1c52-6f0a-4d3e-9a41-7c2f5e8d9b10","step":6,"type":"reveal","time":1798585215000,"zone":540,"kind":"mm-cm","number":2,"question":"     3cm","answer":"    30","value":30,"unit":"mm"},
+{"v":1,"quiz":"0b8e1c52-6f0a-4d3e-9a41-7c2f5e8d9b10","step":7,"type":"question","time":1798585216000,"zone":540,"kind":"mm-cm","number":3,"question":"    12mm","answer":"   1.2","value":1.2,"unit":"cm"},
+{"v":1,"quiz":"0b8e1c52-6f0a-4d3e-9a41-7c2f5e8d9b10","step":8,"type":"answer","time":1798585219000,"zone":540,"kind":"mm-cm","number":3,"question":"    12mm","answer":"   1.2","value":1.2,"unit":"cm","typed":"1.2","right":true,"first":true,"ms":3000},
+{"v":1,"quiz":"0b8e1c52-6f0a-4d3e-9a41-7c2f5e8d9b10","step":9,"type":"end","time":1798585219000,"zone":540,"kind":"mm-cm","correct":1,"asked":3,"rate":33},
+{"v":1,"quiz":"5d7a9e33-2b1c-4f08-8e6d-41a0c9b7f2e4","step":0,"type":"start","time":1798671600000,"zone":540,"kind":"percent","total":2,"whole":false},
+{"v":1,"quiz":"5d7a9e33-2b1c-4f08-8e6d-41a0c9b7f2e4","step":1,"type":"question","time":1798671601000,"zone":540,"kind":"percent","number":1,"question":"  0.35","answer":"    35","value":35,"unit":"％"},
+{"v":1,"quiz":"5d7a9e33-2b1c-4f08-8e6d-41a0c9b7f2e4","step":2,"type":"answer","time":1798671606000,"zone":540,"kind":"percent","number":1,"question":"  0.35","answer":"    35","value":35,"unit":"％","typed":"53","right":false,"first":true,"ms":5000},
+{"v":1,"quiz":"5d7a9e33-2b1c-4f08-8e6d-41a0c9b7f2e4","step":3,"type":"answer","time":1798671609000,"zone":540,"kind":"percent","number":1,"question":"  0.35","answer":"    35","value":35,"unit":"％","typed":"35","right":true,"first":false,"ms":8000},
+{"v":1,"quiz":"5d7a9e33-2b1c-4f08-8e6d-41a0c9b7f2e4","step":4,"type":"question","time":1798671610000,"zone":540,"kind":"percent","number":2,"question":"   35％","answer":"  0.35","value":0.35,"unit":"小数"},
+{"v":1,"quiz":"5d7a9e33-2b1c-4f08-8e6d-41a0c9b7f2e4","step":5,"type":"answer","time":1798671614000,"zone":540,"kind":"percent","number":2,"question":"   35％","answer":"  0.35","value":0.35,"unit":"小数","typed":"0.35","right":true,"first":true,"ms":4000},
+{"v":1,"quiz":"5d7a9e33-2b1c-4f08-8e6d-41a0c9b7f2e4","step":6,"type":"end","time":1798671614000,"zone":540,"kind":"percent","correct":1,"asked":2,"rate":50},
+{"v":1,"quiz":"c41f0d6e-8a27-4b95-b3e0-9d6a2f1c7e58","step":0,"type":"start","time":1798671600000,"zone":-300,"kind":"m-km","total":10,"whole":false},
+{"v":1,"quiz":"c41f0d6e-8a27-4b95-b3e0-9d6a2f1c7e58","step":1,"type":"question","time":1798671601000,"zone":-300,"kind":"m-km","number":1,"question":"  500m","answer":" 0.5","value":0.5,"unit":"km"},
+{"v":1,"quiz":"c41f0d6e-8a27-4b95-b3e0-9d6a2f1c7e58","step":2,"type":"answer","time":1798671609000,"zone":-300,"kind":"m-km","number":1,"question":"  500m","answer":" 0.5","value":0.5,"unit":"km","typed":"ア\"<&>","right":false,"first":true,"ms":8000},
+{"v":2,"quiz":"e2a4c6b8-0d1f-4a3c-8e5b-7f9a1c3e5d70","step":0,"type":"start","time":1798671600000,"zone":540,"kind":"mm-cm","total":10,"whole":false,"device":"new"},
+{"v":1,"quiz":"e2a4c6b8-0d1f-4a3c-8e5b-7f9a1c3e5d70","step":1,"type":"answer"}
+])";
 
 } // namespace
 
@@ -146,5 +180,33 @@ std::string goldenTable()
     table += "# correct rates: right, asked\n";
     for (const auto &[right, asked] : std::array<std::pair<std::int32_t, std::int32_t>, 5>{{{0, 0}, {1, 3}, {2, 3}, {100, 100}, {2147483647, 2147483647}}})
         table += std::to_string(right) + " " + std::to_string(asked) + "\t" + std::to_string(correctRate(right, asked)) + "\n";
+
+    table += "# records read back: read, newer, broken; each record as the drill page writes it\n";
+    const RecordReading reading = readRecords(kRecords);
+    table += std::to_string(reading.entries.size()) + " " + std::to_string(reading.newer) + " " +
+             std::to_string(reading.broken) + "\n";
+    for (const RecordEntry &entry : reading.entries)
+        table += recordJson(entry) + "\n";
+
+    table += "# record figures: from, to; the records page's JSON\n";
+    constexpr std::int64_t kDayOne = 1798556400000; // 2026-12-30 00:00 in Japan
+    for (const auto &[from, to] : std::array<std::pair<std::int64_t, std::int64_t>, 3>{{
+             {0, 4102444800000}, {kDayOne, kDayOne + 86400000}, {kDayOne + 86400000, 4102444800000}}}) {
+        table += std::to_string(from) + " " + std::to_string(to) + "\t" +
+                 recordFiguresJson(recordFigures(reading.entries, from, to)) + "\n";
+    }
+
+    table += "# record chart: from, to; the SVG element\n";
+    for (const auto &[from, to] : std::array<std::pair<std::int64_t, std::int64_t>, 2>{{{0, 4102444800000}, {0, 1}}})
+        table += std::to_string(from) + " " + std::to_string(to) + "\t" + recordChart(recordFigures(reading.entries, from, to)) + "\n";
+
+    table += "# mistakes: kind, answer unit, expected, typed; the mistake and its power of ten\n";
+    for (const auto &[kind, unit, expected, typed] : std::array<std::tuple<int, const char *, double, const char *>, 8>{{
+             {1, "m", 0.1, "0.01"}, {1, "m", 0.1, "1000"}, {1, "m", 0.3, "0.30000000000000004"}, {1, "m", 0.3, "0.3e1"},
+             {kPercentKind, "％", 35, "0.0035"}, {8, "立方cm", 1, "1e-12"}, {6, "平方km", 3.2, "3.02"}, {0, "cm", 0.1, "-0.1"}}}) {
+        const Mistake mistake = mistakeOf(kind, unit, expected, typed);
+        table += std::string(questionKind(kind).name) + " " + unit + " " + bitsOf(expected) + " [" + typed + "]\t" +
+                 mistakeKindName(mistake.kind) + " " + std::to_string(mistake.power) + "\n";
+    }
     return table;
 }

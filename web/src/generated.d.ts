@@ -38,6 +38,9 @@ declare module 'generated:font' {
   export default font;
 }
 
+// Off only in the benchmarks' build of the drill page without records.
+declare const KEEP_RECORDS: boolean;
+
 // Set by the build for the service worker.
 declare const SITE_VERSION: string;
 declare const SITE_FILES: string[];

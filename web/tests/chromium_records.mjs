@@ -2,197 +2,275 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The pupil's records page in Debian's Chromium:
+// The pupil's records kept by the drill page in Debian's Chromium, read back
+// from the browser's IndexedDB as any page of the site could:
 //   node chromium_records.mjs SITE [CASE...]
-// The cases every browser runs (records_cases.mjs), by keyboard, and here
-// besides: axe-core, the size of every control and the page's width on a
-// Chromebook, an iPad both ways and a phone, and the warning where the
-// browser may clear what it keeps.
+// Cases: quiz, offline, new-version, tab-closed, full, refused, newer; all
+// when none is named.
 import { strict as assert } from 'node:assert';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { assertCardInk } from './card_ink.mjs';
-import { openPage, runCases } from './chromium_session.mjs';
-import { AUDIT_DEVICES, axeViolations } from './page_audit.mjs';
-import { RECORDS_CASES, SOME_RECORDS } from './records_cases.mjs';
-import { recordsModule } from './records_module.mjs';
-import { CONTROLS, FITS, FOCUSED, KEEP_RECORDS, KEPT_PUPIL, NOTICES, OPEN_BOX } from './records_probe.mjs';
-
-const END_OF_TIME = 8.64e15;
+import { chromium } from 'playwright-core';
+import { serveSite } from '../tools/serve_site.mjs';
+import { CHROMIUM, CHROMIUM_ARGS, openPage, runCases } from './chromium_session.mjs';
+import * as probe from './page_probe.mjs';
+import { checkRecords, NOTICE, playQuizOfThree, READ_DATABASE, READ_RECORDS, RecordedQuiz, recordsKept, TEXTS,
+  UPGRADE_TO_NEWER } from './records_quiz.mjs';
 
 const [site, ...chosen] = process.argv.slice(2);
 
-// A script body with its arguments, as Chromium evaluates an expression.
-const script = (body, args) => `(function () { ${body} }).apply(null, ${JSON.stringify(args)})`;
-
-function driverOf(page, url) {
-  const driver = {
-    run: (body, ...args) => page.evaluate(script(body, args)),
+function driverOf(page) {
+  const run = (script, ...args) => page.evaluate(`(function () { ${script} }).apply(null, ${JSON.stringify(args)})`);
+  return {
+    value: (id) => run(probe.VALUE, id),
     press: (key) => page.keyboard.press(key),
     type: (text) => page.keyboard.type(text),
-    open: async () => {
-      await page.goto(url);
-      await page.waitForFunction(() => document.body.dataset.ready === 'true');
-    },
-    // Until the body returns true, for at most ten seconds.
-    waitFor: async (body, what) => {
-      for (let tries = 0; !(await driver.run(body)); ++tries) {
-        if (tries >= 200) throw new Error(`${what}: not within ten seconds`);
-        await new Promise((resolve) => setTimeout(resolve, 50));
-      }
-    },
+    run,
   };
-  return driver;
 }
 
-// Tab until the element with this id has the focus.
-async function tabTo(driver, id) {
-  for (let presses = 0; presses < 60; ++presses) {
-    if ((await driver.run(FOCUSED)) === id) return;
-    await driver.press('Tab');
+// The device's offset from UTC in minutes, as the records have it: the
+// tests' browsers are in Japan's time zone.
+const JAPAN = 540;
+const IN_JAPAN = { timezoneId: 'Asia/Tokyo' };
+
+async function reopen(page) {
+  await page.reload();
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+}
+
+// Until the corner says `text` (nothing: '').
+const noticeSays = (page, text) => page.waitForFunction((expected) => document.getElementById('RecordsNotice').textContent === expected, text);
+
+// A browser profile of its own, for visits each in a browser started anew on it.
+class BrowserProfile {
+  constructor(url) {
+    this.url = url;
+    this.folder = mkdtempSync(join(tmpdir(), 'soratoko-profile-'));
   }
-  throw new Error(`${id} is not reached by Tab`);
-}
 
-const shared = Object.fromEntries(Object.entries(RECORDS_CASES).map(([name, run]) => [name, async (browser, url) => {
-  const { context, page, errors } = await openPage(browser, `${url}records.html`);
-  await run(driverOf(page, `${url}records.html`));
-  assert.deepEqual(errors, [], 'no console error');
-  await context.close();
-}]));
-
-const DEVICES = [...AUDIT_DEVICES,
-  ['an 810x1080 iPad', { viewport: { width: 810, height: 1080 }, hasTouch: true, isMobile: true }]];
-
-const cases = {
-  ...shared,
-
-  // On every device: axe finds nothing, every control is at least 48 pixels
-  // each way, and the page is no wider than the screen.
-  async accessibility(browser, url) {
-    for (const [device, options] of DEVICES) {
-      const { context, page, errors } = await openPage(browser, `${url}records.html`, options);
-      await page.evaluate(script(KEEP_RECORDS, [SOME_RECORDS]));
-      await page.reload();
+  // use(page, driver, protocol) on the drill page; with quota, the origin's
+  // quota in bytes is set before the page opens.
+  async visit(use, { quota } = {}) {
+    const context = await chromium.launchPersistentContext(this.folder, { executablePath: CHROMIUM, args: CHROMIUM_ARGS,
+      locale: 'ja-JP', timezoneId: 'Asia/Tokyo', viewport: { width: 1366, height: 768 } });
+    try {
+      const page = context.pages()[0] ?? await context.newPage();
+      const errors = [];
+      page.on('pageerror', (error) => errors.push(error.message));
+      const protocol = await context.newCDPSession(page);
+      if (quota !== undefined) await protocol.send('Storage.overrideQuotaForOrigin', { origin: new URL(this.url).origin, quotaSize: quota });
+      await page.goto(this.url);
       await page.waitForFunction(() => document.body.dataset.ready === 'true');
-      assert.deepEqual(await axeViolations(page), [], `axe on ${device}`);
-      for (const control of await page.evaluate(script(CONTROLS, []))) {
-        assert.ok(control.width >= 48 && control.height >= 48,
-          `${control.id || control.name} is ${control.width}x${control.height} on ${device}`);
-      }
-      assert.ok(await page.evaluate(script(FITS, [])), `the page fits ${device}'s width`);
-      assert.deepEqual(errors, [], 'no console error');
+      await use(page, driverOf(page), protocol);
+      assert.deepEqual(errors, []);
+    } finally {
       await context.close();
     }
-  },
+  }
 
-  // 先生に出す by keyboard, the period left at 「この前に出してから」: Chromium
-  // headless has no share sheet (navigator.canShare is missing), so each file
-  // gets a link of its own; the files as downloaded are what the records
-  // module makes of the same records for the same pupil, the statements
-  // valid xAPI, the card's ink where its layout puts its texts. Once every
-  // file is saved the hand-in is kept, and the next one starts from it.
-  async 'hand-in'(browser, url) {
-    const { context, page, errors } = await openPage(browser, `${url}records.html`, { acceptDownloads: true });
-    const driver = driverOf(page, `${url}records.html`);
-    await driver.run(KEEP_RECORDS, SOME_RECORDS);
-    await driver.open();
-    await page.locator('#GroupField').fill('3年2組 15番');
-    await page.locator('#NameField').fill('山田 花子');
-    assert.equal(await page.evaluate(() => typeof navigator.canShare), 'undefined', 'no share sheet in headless Chromium');
-    await tabTo(driver, 'HandInButton');
-    await page.keyboard.press('Enter');
-    assert.equal((await driver.run(OPEN_BOX))?.id, 'HandInDialog');
-    assert.equal(await driver.run(FOCUSED), 'HandInPeriod-sinceHandIn', 'the box opens on the period since the last hand-in');
-    assert.ok(await page.locator('#HandInPeriod-sinceHandIn').isChecked());
-    await tabTo(driver, 'HandInMake');
-    await page.keyboard.press('Enter');
-    await page.waitForSelector('#HandInLinks a');
-    const day = await page.evaluate(() => {
-      const now = new Date();
-      return `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
+  // The browser's setting for every site's data, as its settings page sets it.
+  allowSiteData(allowed) {
+    const preferences = join(this.folder, 'Default', 'Preferences');
+    const settings = JSON.parse(readFileSync(preferences, 'utf8'));
+    settings.profile = { ...settings.profile, default_content_setting_values: { cookies: allowed ? 1 : 2 } };
+    writeFileSync(preferences, JSON.stringify(settings));
+  }
+
+  remove() {
+    rmSync(this.folder, { recursive: true, force: true });
+  }
+}
+
+const cases = {
+  // A whole quiz: its records as the test played it, and the same after a
+  // reload. The corner has the way to the records, as the maker's link is.
+  async quiz(browser, url) {
+    const { context, page, errors } = await openPage(browser, url, IN_JAPAN);
+    const driver = driverOf(page);
+    const link = await page.evaluate(() => {
+      const records = document.getElementById('ToTheRecords');
+      const maker = document.getElementById('ToTheMaker');
+      return { parent: records.parentElement === maker.parentElement && !records.closest('#Form1'), text: records.textContent,
+        href: records.getAttribute('href'), tabIndex: records.tabIndex, font: getComputedStyle(records).font === getComputedStyle(maker).font };
     });
-    const folder = mkdtempSync(join(tmpdir(), 'soratoko-hand-in-'));
-    try {
-      const saved = {};
-      for (let link = 0; link < 3; ++link) {
-        const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
-        const file = join(folder, download.suggestedFilename());
-        await download.saveAs(file);
-        saved[download.suggestedFilename()] = readFileSync(file);
-        if (link < 2) await page.keyboard.press('Tab');
-      }
-      const stem = `soratoko-3年2組_15番-${day}`;
-      assert.deepEqual(Object.keys(saved).sort(), [`${stem}.csv`, `${stem}.json`, `${stem}.png`], 'the files\' names');
-      await page.waitForFunction(() => document.getElementById('HandInMessage').textContent === '先生に出しました。');
-
-      const pupil = await driver.run(KEPT_PUPIL);
-      assert.equal(typeof pupil.lastHandIn, 'number', 'the hand-in is kept');
-      const module = await recordsModule(site);
-      module.read(SOME_RECORDS);
-      module.pupil({ name: '山田 花子', group: '3年2組 15番', homePage: url, device: pupil.device });
-      assert.deepEqual(JSON.parse(saved[`${stem}.json`]), JSON.parse(module.text('records_statements', 0, END_OF_TIME)),
-        'the statements of every record, for this pupil');
-      assert.deepEqual(saved[`${stem}.csv`], Buffer.from(module.bytes('records_csv', 0, END_OF_TIME)), 'the CSV, byte for byte');
-      assert.deepEqual([...saved[`${stem}.csv`].subarray(0, 3)], [0xef, 0xbb, 0xbf], 'the CSV starts with its BOM');
-      const texts = assertCardInk(saved[`${stem}.png`], JSON.parse(module.text('records_card', 0, END_OF_TIME)));
-      console.log(`  ${Object.keys(saved).join(', ')}; the card's ${texts} texts where its layout puts them`);
-
-      // The next hand-in starts where this one ended: nothing new to hand in.
-      await page.keyboard.press('Escape');
-      await driver.open();
-      await page.locator('#HandInButton').click();
-      await page.locator('#HandInMake').click();
-      const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#HandInLinks a').first().click()]);
-      await download.saveAs(join(folder, 'again.json'));
-      assert.deepEqual(JSON.parse(readFileSync(join(folder, 'again.json'))),
-        JSON.parse(module.text('records_statements', pupil.lastHandIn, END_OF_TIME)), 'the second hand-in: since the first');
-    } finally {
-      rmSync(folder, { recursive: true, force: true });
-    }
-    assert.deepEqual(errors, [], 'no console error');
+    assert.deepEqual(link, { parent: true, text: 'きろく', href: 'records.html', tabIndex: -1, font: true },
+      'きろく beside the maker\'s link, out of the window\'s Tab stops');
+    const quiz = await playQuizOfThree(driver);
+    const records = await recordsKept(driver, quiz.expected.length);
+    checkRecords(records, [quiz], JAPAN);
+    await reopen(page);
+    assert.deepEqual(await driver.run(READ_RECORDS), records, 'the same records after a reload');
+    assert.equal(await driver.run(NOTICE), '', 'nothing to say in the corner');
+    console.log(`  ${records.length} records of a quiz of three, kept across a reload`);
+    assert.deepEqual(errors, []);
     await context.close();
   },
 
-  // The QR code, read back from a screenshot with zbarimg, is the summary of
-  // the period shown, drawn with modules of at least 6 pixels and a quiet
-  // zone of four.
-  async 'qr-code'(browser, url) {
-    const { context, page, errors } = await openPage(browser, `${url}records.html`);
-    const driver = driverOf(page, `${url}records.html`);
-    await driver.run(KEEP_RECORDS, SOME_RECORDS);
-    await driver.open();
-    const code = page.locator('#QrCodeImage');
-    const { side, modulePx, width } = await code.evaluate((svg) => ({ side: svg.viewBox.baseVal.width,
-      modulePx: Number(svg.dataset.modulePx), width: svg.getBoundingClientRect().width }));
-    assert.ok(modulePx >= 6, `modules of ${modulePx} pixels`);
-    assert.equal(width, side * modulePx, 'drawn at whole pixels a module');
-    const folder = mkdtempSync(join(tmpdir(), 'soratoko-qr-'));
-    try {
-      writeFileSync(join(folder, 'code.png'), await code.screenshot());
-      const read = execFileSync('zbarimg', ['--raw', '-q', join(folder, 'code.png')]).toString().replace(/\n$/, '');
-      const module = await recordsModule(site);
-      module.read(SOME_RECORDS);
-      const pupil = await driver.run(KEPT_PUPIL);
-      module.pupil({ name: '', group: '', homePage: url, device: pupil.device });
-      assert.equal(read, module.text('records_summary', 0, END_OF_TIME), 'the QR code reads as the summary');
-      console.log(`  ${side - 8} modules of ${modulePx} px read back: ${JSON.stringify(read.slice(0, 60))}…`);
-    } finally {
-      rmSync(folder, { recursive: true, force: true });
-    }
-    assert.deepEqual(errors, [], 'no console error');
+  // With the server stopped, the page from its offline copy keeps them too.
+  async offline(browser, url, server) {
+    const { context, page, errors } = await openPage(browser, url, IN_JAPAN);
+    await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+    await server.stop();
+    await reopen(page);
+    const driver = driverOf(page);
+    const quiz = await playQuizOfThree(driver);
+    checkRecords(await recordsKept(driver, quiz.expected.length), [quiz], JAPAN);
+    console.log('  offline: the quiz\'s records kept');
+    assert.deepEqual(errors, []);
     await context.close();
   },
 
-  // Headless Chromium keeps its store as best it can: persist() says false,
-  // and the page says the browser may clear the records.
-  async 'not-kept'(browser, url) {
-    const { context, page } = await openPage(browser, `${url}records.html`);
-    assert.equal(await page.evaluate(() => navigator.storage.persisted()), false);
-    const notices = Object.fromEntries(await page.evaluate(script(NOTICES, [])));
-    assert.equal(notices.NotKept, 'このブラウザは、きろくを消してしまうことがあります。ときどき「先生に出す」で先生にわたしてください。');
+  // A new version of the site put up between two visits, as the drill
+  // tests' new-version case makes one: it reads the records of the old one
+  // and keeps its own beside them.
+  async 'new-version'(browser) {
+    const copy = mkdtempSync(join(tmpdir(), 'soratoko-site-'));
+    cpSync(site, copy, { recursive: true });
+    const server = await serveSite(copy);
+    const url = `http://127.0.0.1:${server.address().port}/`;
+    try {
+      const { context, page, errors } = await openPage(browser, url, IN_JAPAN);
+      await page.evaluate(async () => { await navigator.serviceWorker.ready; });
+      await reopen(page);
+      const first = await playQuizOfThree(driverOf(page));
+      await recordsKept(driverOf(page), first.expected.length);
+      const index = join(copy, 'index.html');
+      writeFileSync(index, readFileSync(index, 'utf8').replace('<body>', '<body data-version="new">'));
+      const worker = join(copy, 'sw.js');
+      writeFileSync(worker, readFileSync(worker, 'utf8').replace(/soratoko-[0-9a-f]{16}/, 'soratoko-0123456789abcdef'));
+      await page.evaluate(async () => {
+        const registration = await navigator.serviceWorker.getRegistration();
+        await registration.update();
+        await new Promise((resolve) => {
+          const installed = () => registration.waiting && resolve();
+          registration.addEventListener('updatefound', () => registration.installing.addEventListener('statechange', installed));
+          installed();
+        });
+      });
+      await page.close();
+      const next = await context.newPage();
+      next.on('pageerror', (error) => errors.push(error.message));
+      await next.goto(url);
+      await next.waitForFunction(() => document.body.dataset.ready === 'true');
+      assert.equal(await next.evaluate(() => document.body.dataset.version), 'new', 'the second visit has the new version');
+      const driver = driverOf(next);
+      const second = await playQuizOfThree(driver);
+      checkRecords(await recordsKept(driver, first.expected.length + second.expected.length), [first, second], JAPAN);
+      console.log('  the new version has the old version\'s quiz and its own');
+      assert.deepEqual(errors, []);
+      await context.close();
+    } finally {
+      server.closeAllConnections();
+      server.close();
+      rmSync(copy, { recursive: true, force: true });
+    }
+  },
+
+  // The tab closed in the middle of a quiz, after two answers: both were
+  // kept as they were judged.
+  async 'tab-closed'(browser, url) {
+    const { context, page, errors } = await openPage(browser, url, IN_JAPAN);
+    const quiz = await RecordedQuiz.begin(driverOf(page), 3);
+    await quiz.right();
+    await quiz.wrong();
+    await recordsKept(driverOf(page), quiz.expected.length);
+    await page.close();
+    const next = await context.newPage();
+    await next.goto(url);
+    await next.waitForFunction(() => document.body.dataset.ready === 'true');
+    checkRecords(await driverOf(next).run(READ_RECORDS), [quiz], JAPAN);
+    console.log(`  the tab closed after two answers: ${quiz.expected.length} records, both answers among them`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  },
+
+  // The site's quota used up (the browser's own quota for the origin, set
+  // through its DevTools protocol) on a second visit: the corner says so,
+  // the quiz goes on, the first visit's records stay, and the steps that
+  // could not be written are written, in order, once there is room again.
+  // A fresh browser on the profile: Chromium holds the room it last found
+  // for a while, and would not see a quota set after its first write.
+  async full(_browser, url) {
+    const profile = new BrowserProfile(url);
+    try {
+      let first;
+      await profile.visit(async (page, driver) => {
+        first = await playQuizOfThree(driver);
+        await recordsKept(driver, first.expected.length);
+      });
+      await profile.visit(async (page, driver, protocol) => {
+        const before = await driver.run(READ_RECORDS);
+        const quiz = await RecordedQuiz.begin(driver, 3);
+        await quiz.right();
+        await noticeSays(page, TEXTS.full);
+        assert.equal(await page.evaluate(() => document.getElementById('RecordsNotice').getAttribute('role')), 'status',
+          'told to a screen reader as it comes');
+        await quiz.wrong();
+        await quiz.right();
+        assert.deepEqual(await driver.run(READ_RECORDS), before, 'the first visit\'s records stay as they were');
+        await protocol.send('Storage.overrideQuotaForOrigin', { origin: new URL(url).origin });
+        await quiz.reveal();
+        checkRecords(await recordsKept(driver, first.expected.length + quiz.expected.length), [first, quiz], JAPAN);
+        await noticeSays(page, '');
+      }, { quota: 1 });
+      console.log('  quota used up: the corner said so, the quiz went on, and every step was kept once there was room');
+    } finally {
+      profile.remove();
+    }
+  },
+
+  // The site's data blocked in the browser's settings (content settings,
+  // "sites may not save data"), between visits: the corner says so and the
+  // quiz plays on; once allowed again, the earlier visit's records are there.
+  async refused(_browser, url) {
+    const profile = new BrowserProfile(url);
+    try {
+      let kept;
+      await profile.visit(async (page, driver) => {
+        const first = await playQuizOfThree(driver);
+        kept = await recordsKept(driver, first.expected.length);
+      });
+      profile.allowSiteData(false);
+      await profile.visit(async (page, driver) => {
+        await noticeSays(page, TEXTS.refused);
+        await playQuizOfThree(driver);
+        await noticeSays(page, TEXTS.refused);
+      });
+      profile.allowSiteData(true);
+      await profile.visit(async (page, driver) => {
+        assert.deepEqual(await driver.run(READ_RECORDS), kept, 'the first visit\'s records, and none of the second');
+      });
+      console.log('  site data blocked: the corner said so, the quiz went on; the earlier records stayed');
+    } finally {
+      profile.remove();
+    }
+  },
+
+  // A newer version of the site raised the database's version, first while
+  // the page was open, then before the page (of the older version) was
+  // opened again: the corner says so each time, the quiz goes on, and the
+  // newer database is left as it was.
+  async newer(browser, url) {
+    const { context, page, errors } = await openPage(browser, url, IN_JAPAN);
+    const driver = driverOf(page);
+    const quiz = await RecordedQuiz.begin(driver, 3);
+    await quiz.right();
+    await recordsKept(driver, quiz.expected.length);
+    await driver.run(UPGRADE_TO_NEWER);
+    const newer = await driver.run(READ_DATABASE);
+    assert.equal(newer.version, 2);
+    await quiz.wrong();
+    await noticeSays(page, TEXTS.newer);
+    await quiz.right();
+    await quiz.reveal();
+    await reopen(page);
+    await noticeSays(page, TEXTS.newer);
+    await playQuizOfThree(driver);
+    assert.deepEqual(await driver.run(READ_DATABASE), newer, 'the newer database untouched');
+    console.log(`  a newer database (version 2, ${newer.stores.records.keys.length} records): said so, left as it was`);
+    assert.deepEqual(errors, []);
     await context.close();
   },
 };

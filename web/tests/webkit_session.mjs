@@ -26,9 +26,11 @@ const freePort = () => new Promise((resolve) => {
 // ...args) (Execute Script, the script's `arguments` being args),
 // waitFor(script, what), open(url),
 // press(key) with key names as "Shift+Tab", type(text), click(selector),
-// which clicks the first element the CSS selector finds, and close(), which
-// ends the session and the driver. `quiet` keeps the driver's output away.
-export async function startWebKit({ quiet = false } = {}) {
+// which clicks the first element the CSS selector finds, closeTab(), which
+// closes the tab in use and goes on in a new one, and close(), which ends
+// the session and the driver. `quiet` keeps the driver's output away; `args`
+// go to the browser as well.
+export async function startWebKit({ quiet = false, args = [] } = {}) {
   const port = await freePort();
   const driver = spawn(DRIVER, [`--port=${port}`], { stdio: ['ignore', quiet ? 'ignore' : 'inherit', quiet ? 'ignore' : 'inherit'] });
   const call = async (method, path, body) => {
@@ -53,7 +55,7 @@ export async function startWebKit({ quiet = false } = {}) {
       }
     }
     ({ sessionId } = await call('POST', '/session', {
-      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: BROWSER, args: ['--automation'] } } },
+      capabilities: { alwaysMatch: { 'webkitgtk:browserOptions': { binary: BROWSER, args: ['--automation', ...args] } } },
     }));
   } catch (error) {
     driver.kill();
@@ -86,6 +88,11 @@ export async function startWebKit({ quiet = false } = {}) {
     click: async (selector) => {
       const element = await session('POST', '/element', { using: 'css selector', value: selector });
       await session('POST', `/element/${Object.values(element)[0]}/click`, {});
+    },
+    closeTab: async () => {
+      const { handle } = await session('POST', '/window/new', { type: 'tab' });
+      await session('DELETE', '/window');
+      await session('POST', '/window', { handle });
     },
     close: async () => {
       await call('DELETE', `/session/${sessionId}`).catch(() => {});

@@ -3,7 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Builds the static site:
-//   node build_site.mjs --root REPO --wasm soratoko_core.wasm --records-wasm soratoko_records.wasm --out SITE --work FOLDER
+//   node build_site.mjs --root REPO --wasm soratoko_core.wasm --records-wasm soratoko_records.wasm --out SITE
+//     --work FOLDER [--without-records]
+// --without-records: a drill page that keeps no records, for the benchmarks
+// to measure the keeping against.
 // The drill page's controls come from the drill window's own form (form1.ui),
 // the maker page's labels from the maker's window (sheets_window.ui) and
 // their texts and messages from the program's, the maker's and the
@@ -26,7 +29,7 @@ import { readTexts } from './read_texts.mjs';
 
 const { values: options } = parseArgs({
   options: { root: { type: 'string' }, wasm: { type: 'string' }, 'records-wasm': { type: 'string' }, out: { type: 'string' },
-    work: { type: 'string' } },
+    work: { type: 'string' }, 'without-records': { type: 'boolean', default: false } },
 });
 for (const name of ['root', 'wasm', 'records-wasm', 'out', 'work']) {
   if (!options[name]) {
@@ -139,7 +142,7 @@ const generated = {
 // Browsers of the school devices in use: ChromeOS and iPadOS of recent years.
 const bundling = { bundle: true, minify: true, target: ['chrome100', 'safari15'], logLevel: 'warning' };
 await build({ ...bundling, entryPoints: [join(web, 'src/main.ts')], format: 'esm', outfile: join(site, 'app.js'),
-  plugins: [generated] });
+  plugins: [generated], define: { KEEP_RECORDS: JSON.stringify(!options['without-records']) } });
 await build({ ...bundling, entryPoints: [join(web, 'src/maker_main.ts')], format: 'esm', outfile: join(site, 'maker.js'),
   plugins: [generated] });
 await build({ ...bundling, entryPoints: [join(web, 'src/records_main.ts')], format: 'esm', outfile: join(site, 'records.js'),
