@@ -16,6 +16,7 @@ import { join } from 'node:path';
 import { assertCardInk } from './card_ink.mjs';
 import { openPage, runCases } from './chromium_session.mjs';
 import { AUDIT_DEVICES, axeViolations } from './page_audit.mjs';
+import * as probe from './page_probe.mjs';
 import { RECORDS_CASES, SOME_RECORDS } from './records_cases.mjs';
 import { recordsModule } from './records_module.mjs';
 import { CONTROLS, FITS, FOCUSED, KEEP_RECORDS, KEPT_PUPIL, NOTICES, OPEN_BOX } from './records_probe.mjs';
@@ -27,18 +28,27 @@ const [site, ...chosen] = process.argv.slice(2);
 // A script body with its arguments, as Chromium evaluates an expression.
 const script = (body, args) => `(function () { ${body} }).apply(null, ${JSON.stringify(args)})`;
 
-function driverOf(page, url) {
+// The driver of records_cases.mjs, on the site at `root`.
+function driverOf(page, root) {
+  const load = async (url) => {
+    await page.goto(url);
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  };
   const driver = {
     run: (body, ...args) => page.evaluate(script(body, args)),
     press: (key) => page.keyboard.press(key),
     type: (text) => page.keyboard.type(text),
-    open: async () => {
-      await page.goto(url);
-      await page.waitForFunction(() => document.body.dataset.ready === 'true');
-    },
-    // Until the body returns true, for at most ten seconds.
+    value: (id) => driver.run(probe.VALUE, id),
+    open: () => load(`${root}records.html`),
+    openDrill: () => load(root),
+    // Until the body returns true, for at most ten seconds; a page that is
+    // being left has not returned.
     waitFor: async (body, what) => {
-      for (let tries = 0; !(await driver.run(body)); ++tries) {
+      const returned = () => driver.run(body).catch((error) => {
+        if (/context was destroyed/.test(error.message)) return false;
+        throw error;
+      });
+      for (let tries = 0; !(await returned()); ++tries) {
         if (tries >= 200) throw new Error(`${what}: not within ten seconds`);
         await new Promise((resolve) => setTimeout(resolve, 50));
       }
@@ -58,7 +68,7 @@ async function tabTo(driver, id) {
 
 const shared = Object.fromEntries(Object.entries(RECORDS_CASES).map(([name, run]) => [name, async (browser, url) => {
   const { context, page, errors } = await openPage(browser, `${url}records.html`);
-  await run(driverOf(page, `${url}records.html`));
+  await run(driverOf(page, url));
   assert.deepEqual(errors, [], 'no console error');
   await context.close();
 }]));
@@ -88,6 +98,15 @@ const cases = {
     }
   },
 
+  // On an iPad, a tap on the drill page's きろく opens the records page.
+  async 'link-by-tap'(browser, url) {
+    const { context, page, errors } = await openPage(browser, url, AUDIT_DEVICES.find(([device]) => device.includes('iPad'))[1]);
+    await Promise.all([page.waitForURL(`${url}records.html`), page.tap('#ToTheRecords')]);
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    assert.deepEqual(errors, [], 'no console error');
+    await context.close();
+  },
+
   // 先生に出す by keyboard, the period left at 「この前に出してから」: Chromium
   // headless has no share sheet (navigator.canShare is missing), so each file
   // gets a link of its own; the files as downloaded are what the records
@@ -96,7 +115,7 @@ const cases = {
   // file is saved the hand-in is kept, and the next one starts from it.
   async 'hand-in'(browser, url) {
     const { context, page, errors } = await openPage(browser, `${url}records.html`, { acceptDownloads: true });
-    const driver = driverOf(page, `${url}records.html`);
+    const driver = driverOf(page, url);
     await driver.run(KEEP_RECORDS, SOME_RECORDS);
     await driver.open();
     await page.locator('#GroupField').fill('3年2組 15番');
@@ -161,7 +180,7 @@ const cases = {
   // zone of four.
   async 'qr-code'(browser, url) {
     const { context, page, errors } = await openPage(browser, `${url}records.html`);
-    const driver = driverOf(page, `${url}records.html`);
+    const driver = driverOf(page, url);
     await driver.run(KEEP_RECORDS, SOME_RECORDS);
     await driver.open();
     const code = page.locator('#QrCodeImage');

@@ -5,8 +5,10 @@
 // The records page's cases that every browser runs the same, by keyboard:
 // each case is given a driver with run(body, ...args) (a script body run in
 // the page, its promise awaited), press(key) (Tab, Shift+Tab, Enter, Space,
-// Escape), type(text) and open() (the records page, loaded afresh and ready).
+// Escape), type(text), value(id) (a drill page control's text), open() (the
+// records page, loaded afresh and ready) and openDrill() (the drill page so).
 import { strict as assert } from 'node:assert';
+import { checkRecords, RecordedQuiz, recordsKept } from './records_quiz.mjs';
 import { CONTROLS, FOCUSED, KEEP_RECORDS, KEPT_PUPIL, NOTICES, OPEN_BOX, RECORD_COUNT, TABLE, quizRecords } from './records_probe.mjs';
 
 // 2026-12-30 and 31 in Japan, 09:00.
@@ -31,54 +33,77 @@ export const SOME_RECORDS = [
 const LABELS = { 'mm-cm': 'ｍｍ←→ｃｍ', 'cm-m': 'ｃｍ←→ｍ', 'mm-m': 'ｍｍ←→ｍ', 'm-km': 'ｍ←→ｋｍ', 'g-kg': 'ｇ←→ｋｇ' };
 
 // The figures as the page should show them, worked out here from the
-// answers given: per day (newest first, by the records' own zone) the kinds,
-// the questions, the share right at the first try and the scores; per kind
-// the quizzes, questions and first-try share; the questions got wrong, most
-// often first, with their right answers.
+// answers given. A question is one of a quiz's numbers that was answered
+// or revealed; it is right at the first try when its first answer was right,
+// and got wrong otherwise, a reveal included. Per day (newest first, by the
+// records' own zone, a question on the day of its first answer): the kinds,
+// the questions, the share right at the first try (in whole percent, cut
+// down) and the scores of the quizzes that ended, in turn; per kind the
+// quizzes, questions, share, the day last played (by this machine's
+// clock, as the browser's) and the trend: the share of its latest ten
+// questions against the ten before, 20 points apart or more, none below 20
+// questions; the questions got wrong (by kind and text), most often first,
+// of as many the fewer asked, then by kind and text, ten at most.
 export function expectedFigures(records) {
-  const percent = (part, whole) => `${Math.round((100 * part) / whole)}％`;
-  const dayOf = (record) => {
-    const local = new Date(record.time + record.zone * 60000);
-    return `${local.getUTCMonth() + 1}月${local.getUTCDate()}日`;
-  };
-  const days = new Map();
-  const kinds = new Map();
-  const wrong = new Map();
-  const asked = new Set();
-  for (const record of records.filter((r) => r.v === 1)) {
-    const day = dayOf(record);
-    if (!days.has(day)) days.set(day, { kinds: [], questions: 0, first: 0, scores: [], time: record.time });
-    const ofDay = days.get(day);
-    if (!kinds.has(record.kind)) kinds.set(record.kind, { quizzes: new Set(), questions: 0, first: 0 });
-    const ofKind = kinds.get(record.kind);
-    if (!ofDay.kinds.includes(record.kind)) ofDay.kinds.push(record.kind);
-    ofKind.quizzes.add(record.quiz);
-    if (record.type === 'question') {
-      ofDay.questions += 1;
-      ofKind.questions += 1;
-    }
-    if (record.type === 'answer' && record.first && record.right) {
-      ofDay.first += 1;
-      ofKind.first += 1;
-    }
-    if (record.type === 'answer' && !record.right && !asked.has(`${record.quiz}/${record.number}`)) {
-      asked.add(`${record.quiz}/${record.number}`);
-      const question = record.question.trim();
-      const got = wrong.get(question) ?? { kind: record.kind, answer: `${record.answer}${record.unit}`, times: 0 };
-      got.times += 1;
-      wrong.set(question, got);
-    }
-    if (record.type === 'end') ofDay.scores.push(record.rate);
-  }
+  const percent = (part, whole) => `${Math.floor((100 * part) / whole)}％`;
   const order = Object.keys(LABELS);
+  const byKind = (a, b) => order.indexOf(a) - order.indexOf(b);
+  const dayOf = (record) => new Date(record.time + record.zone * 60000).toISOString().slice(0, 10);
+  const withoutBlanks = (text) => String(text).replace(/^ +/, '');
+  const questions = new Map();
+  const quizzesOfKind = new Map();
+  const lastPlayed = new Map();
+  const ends = [];
+  const inTurn = (a, b) => a.time - b.time || (a.quiz < b.quiz ? -1 : a.quiz > b.quiz ? 1 : 0) || a.step - b.step;
+  for (const record of records.filter((r) => r.v === 1).sort(inTurn)) {
+    quizzesOfKind.set(record.kind, (quizzesOfKind.get(record.kind) ?? new Set()).add(record.quiz));
+    lastPlayed.set(record.kind, Math.max(lastPlayed.get(record.kind) ?? 0, record.time));
+    if (record.type === 'end') ends.push(record);
+    if (record.type !== 'answer' && record.type !== 'reveal') continue;
+    const key = `${record.quiz}/${record.number}`;
+    if (!questions.has(key)) {
+      questions.set(key, { kind: record.kind, day: dayOf(record), text: withoutBlanks(record.question),
+        answer: `${withoutBlanks(record.answer)}${record.unit}`,
+        right: record.type === 'answer' && record.right && record.first });
+    }
+  }
+  const days = new Map();
+  const dayNamed = (day) => days.get(day) ?? days.set(day, { kinds: new Set(), questions: 0, first: 0, scores: [] }).get(day);
+  for (const question of questions.values()) {
+    const day = dayNamed(question.day);
+    day.kinds.add(question.kind);
+    day.questions += 1;
+    if (question.right) day.first += 1;
+  }
+  for (const end of ends) {
+    const day = dayNamed(dayOf(end));
+    day.kinds.add(end.kind);
+    day.scores.push(end.rate);
+  }
+  const missed = new Map();
+  for (const question of questions.values()) {
+    const key = `${question.kind} ${question.text}`;
+    const group = missed.get(key) ?? missed.set(key, { ...question, wrong: 0, asked: 0 }).get(key);
+    group.asked += 1;
+    if (!question.right) group.wrong += 1;
+  }
+  const shownDay = (day) => `${Number(day.slice(5, 7))}月${Number(day.slice(8, 10))}日`;
   return {
-    days: [...days].sort((a, b) => b[1].time - a[1].time).map(([day, d]) => [day,
-      d.kinds.sort((a, b) => order.indexOf(a) - order.indexOf(b)).map((kind) => LABELS[kind]).join('、'), String(d.questions),
-      percent(d.first, d.questions), d.scores.join('、')]),
-    kinds: [...kinds].sort((a, b) => order.indexOf(a[0]) - order.indexOf(b[0])).map(([kind, k]) => [LABELS[kind],
-      `${k.quizzes.size}回`, String(k.questions), percent(k.first, k.questions)]),
-    missed: [...wrong].sort((a, b) => b[1].times - a[1].times).map(([question, w]) => [question, LABELS[w.kind], w.answer,
-      `${w.times}回`]),
+    days: [...days].sort((a, b) => (a[0] < b[0] ? 1 : -1)).map(([day, d]) => [shownDay(day),
+      [...d.kinds].sort(byKind).map((kind) => LABELS[kind]).join('、'), String(d.questions), percent(d.first, d.questions),
+      d.scores.join('、')]),
+    kinds: [...quizzesOfKind].sort((a, b) => byKind(a[0], b[0])).map(([kind, quizzes]) => {
+      const asked = [...questions.values()].filter((question) => question.kind === kind);
+      const last = new Date(lastPlayed.get(kind));
+      const share = (ten) => Math.floor((100 * ten.filter((q) => q.right).length) / 10);
+      const change = asked.length < 20 ? undefined : share(asked.slice(-10)) - share(asked.slice(-20, -10));
+      const trend = change === undefined ? 'まだわからない' : change >= 20 ? '上がっている' : change <= -20 ? '下がっている' : 'かわらない';
+      return [LABELS[kind], `${quizzes.size}回`, String(asked.length), percent(asked.filter((q) => q.right).length, asked.length),
+        `${last.getMonth() + 1}月${last.getDate()}日`, trend];
+    }),
+    missed: [...missed.values()].filter((group) => group.wrong > 0)
+      .sort((a, b) => b.wrong - a.wrong || a.asked - b.asked || byKind(a.kind, b.kind) || (a.text < b.text ? -1 : a.text > b.text ? 1 : 0))
+      .slice(0, 10).map((group) => [group.text, LABELS[group.kind], group.answer, `${group.wrong}回`]),
   };
 }
 
@@ -115,7 +140,7 @@ export async function assertFigures(driver, records) {
   const days = await driver.run(TABLE, 'DaysTable');
   assert.deepEqual(days, expected.days, 'the days: kinds, questions, first-try share and scores');
   const kinds = await driver.run(TABLE, 'KindsTable');
-  assert.deepEqual(kinds?.map((row) => row.slice(0, 4)), expected.kinds, 'each kind: quizzes, questions and first-try share');
+  assert.deepEqual(kinds, expected.kinds, 'each kind: quizzes, questions, first-try share, the day last played and the trend');
   const missed = await driver.run(TABLE, 'MissedTable');
   assert.deepEqual(missed, expected.missed, 'the questions got wrong, with their right answers');
   assert.ok(await driver.run("return document.querySelector('#Chart svg') !== null;"), 'the chart is shown');
@@ -171,10 +196,30 @@ export const RECORDS_CASES = {
     assert.equal(await driver.run(RECORD_COUNT), 0, 'and none comes back');
   },
 
-  // The figures of every record against the test's own from the answers it gave.
+  // A whole quiz played on the drill page by keyboard, beside the records of
+  // other kinds and days: the records page's figures of them all against
+  // the test's own from the answers it gave, with each step's quiz, time and
+  // zone as kept.
   async figures(driver) {
     await withRecords(driver, SOME_RECORDS);
-    await assertFigures(driver, SOME_RECORDS);
+    await driver.openDrill();
+    const quiz = await RecordedQuiz.begin(driver, 5);
+    await quiz.wrong();
+    await quiz.right();
+    await quiz.right();
+    await quiz.wrong();
+    await quiz.wrong();
+    await quiz.right();
+    await quiz.reveal();
+    await quiz.right();
+    assert.equal(await driver.value('Edit6'), 'おしまいです。40点です。');
+    const earlier = new Set(SOME_RECORDS.map((record) => record.quiz));
+    const kept = (await recordsKept(driver, SOME_RECORDS.length + quiz.expected.length)).filter((r) => !earlier.has(r.quiz));
+    checkRecords(kept, [quiz], await driver.run('return 0 - new Date().getTimezoneOffset();'));
+    const played = quiz.expected.map((step, index) => ({ ...step, quiz: kept[index].quiz, time: kept[index].time,
+      zone: kept[index].zone }));
+    await driver.open();
+    await assertFigures(driver, [...SOME_RECORDS, ...played]);
   },
 
   // A record of a newer version among ours: the page says so and keeps it.
@@ -186,6 +231,19 @@ export const RECORDS_CASES = {
     assert.equal(notices.BrokenRecords, undefined, 'no record is called broken');
     assert.equal(await driver.run(RECORD_COUNT), SOME_RECORDS.length + 1, 'the newer record stays in the store');
     await assertFigures(driver, SOME_RECORDS);
+  },
+
+  // The drill page's きろく, focused as a screen reader's list of links
+  // focuses it (it is out of the window's Tab stops) and followed by Enter,
+  // opens the records page.
+  async link(driver) {
+    await driver.openDrill();
+    await driver.run("document.getElementById('ToTheRecords').focus();");
+    assert.equal(await driver.run(FOCUSED), 'ToTheRecords');
+    await driver.press('Enter');
+    await driver.waitFor("return location.pathname.endsWith('/records.html') && document.body.dataset.ready === 'true';",
+      'the records page opens');
+    assert.equal(await driver.run("return document.querySelector('h1').textContent;"), 'きろく');
   },
 
   // Tab goes to every control of the page in turn, each named for a screen reader.
