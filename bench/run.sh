@@ -189,6 +189,27 @@ else
 fi
 add_row "maker memory, 2000 pages" "$maker_big_rss kB" "20 pages $maker_small_rss kB" "$maker_rss_ratio" 1.20
 
+# 5b. What a pupil hands in, natively with the records' own code: the xAPI
+# statements, the table, the QR code's text and the result card of 20,000
+# answers, its time per answer and its peak memory against 10 answers'.
+echo "hand-in: statements, table, summary and card of 20000 and of 10 answers, $runs rounds each" >&2
+: > "$work/hand_in_big" ; : > "$work/hand_in_small"
+/usr/bin/time -f "peak_rss_kb=%M" -a -o "$work/hand_in_big" "$build/bench/hand_in_bench" 20000 "$runs" >>"$work/hand_in_big" 2>&1 || true
+/usr/bin/time -f "peak_rss_kb=%M" -a -o "$work/hand_in_small" "$build/bench/hand_in_bench" 10 "$runs" >>"$work/hand_in_small" 2>&1 || true
+hand_in_big_ms=$(field hand_in_ms < "$work/hand_in_big")
+hand_in_small_ms=$(field hand_in_ms < "$work/hand_in_small")
+if [ -n "$hand_in_big_ms" ] && [ -n "$hand_in_small_ms" ]; then
+  per_big=$(awk -v t="$hand_in_big_ms" 'BEGIN { printf "%.4f", t / 20000 }')
+  per_small=$(awk -v t="$hand_in_small_ms" 'BEGIN { printf "%.4f", t / 10 }')
+  add_row "hand-in of 20000 answers, per answer" "$per_big ms ($hand_in_big_ms ms)" "10 answers $per_small ms" "$(ratio "$per_big" "$per_small")" 1.00
+  add_row "hand-in of 20000 answers, memory" "$(field peak_rss_kb < "$work/hand_in_big") kB" \
+    "10 answers $(field peak_rss_kb < "$work/hand_in_small") kB" \
+    "$(ratio "$(field peak_rss_kb < "$work/hand_in_big")" "$(field peak_rss_kb < "$work/hand_in_small")")" -
+else
+  add_row "hand-in" "not measured" - - -
+  tail -5 "$work/hand_in_big" | sed 's/^/  /' >&2
+fi
+
 # 6. The web page: its size, its start against a bare page, Return to the
 # verdict in Chromium and WebKit; only when the build made the site.
 if [ -d "$build/site" ]; then

@@ -9,6 +9,7 @@
 #include "core/kinds.h"
 #include "core/question_draw.h"
 #include "records/record_chart.h"
+#include "records/local_time.h"
 #include "records/record_figures.h"
 #include "records/record_figures_json.h"
 #include "records/records_texts.h"
@@ -415,7 +416,7 @@ void RecordFiguresTest::localDays()
     QFETCH(qint64, time);
     QFETCH(int, zone);
     QFETCH(QString, day);
-    QCOMPARE(QString::fromStdString(localDay(time, zone)), day);
+    QCOMPARE(QString::fromStdString(localDate(time, zone)), day);
 }
 
 // The page's JSON: every field of the figures, named and typed as the page

@@ -30,6 +30,10 @@ struct QuestionKindInfo {
     // The school year (学年) in which the Course of Study (2017) brings in
     // the kind's units.
     int grade;
+    // The 学習指導要領コード (16 characters) of the Course of Study's item
+    // that brings in the kind's units, as the 学習指導要領LOD names it
+    // (https://w3id.org/jp-cos/<code>); empty where none is known.
+    const char *courseOfStudyCode;
 };
 
 // The drill's kinds are the first eleven, in its kind selector's order. The

@@ -6,6 +6,7 @@
 
 #include "core/correct_rate.h"
 #include "core/kinds.h"
+#include "records/local_time.h"
 
 #include <algorithm>
 #include <map>
@@ -16,35 +17,6 @@
 namespace {
 
 using Type = RecordEntry::Type;
-
-constexpr std::int64_t kDayMilliseconds = 86400000;
-
-std::int64_t floorDivide(std::int64_t a, std::int64_t b)
-{
-    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
-}
-
-// Days since 1970-01-01 as a date of the proleptic Gregorian calendar
-// (Howard Hinnant's civil_from_days).
-std::string dateOfDay(std::int64_t days)
-{
-    const std::int64_t z = days + 719468;
-    const std::int64_t era = floorDivide(z, 146097);
-    const std::int64_t dayOfEra = z - era * 146097;
-    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
-    const std::int64_t day = dayOfYear - (153 * monthFromMarch + 2) / 5 + 1;
-    const std::int64_t month = monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9;
-    const std::int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
-    const auto padded = [](std::int64_t number, std::size_t width) {
-        std::string digits = std::to_string(number < 0 ? -number : number);
-        if (digits.size() < width)
-            digits.insert(0, width - digits.size(), '0');
-        return (number < 0 ? "-" : "") + digits;
-    };
-    return padded(year, 4) + "-" + padded(month, 2) + "-" + padded(day, 2);
-}
 
 std::string withoutLeadingBlanks(const std::string &text)
 {
@@ -106,18 +78,6 @@ const char *trendName(Trend trend)
     return "steady";
 }
 
-std::string localDay(std::int64_t time, std::int32_t zoneMinutes)
-{
-    // Whole days and the rest of each apart, so that no sum can overflow
-    // whatever a record holds.
-    const std::int64_t zone = static_cast<std::int64_t>(zoneMinutes) * 60000;
-    const auto restOf = [](std::int64_t milliseconds) {
-        const std::int64_t rest = milliseconds % kDayMilliseconds;
-        return rest < 0 ? rest + kDayMilliseconds : rest;
-    };
-    return dateOfDay(floorDivide(time, kDayMilliseconds) + floorDivide(zone, kDayMilliseconds) +
-                     (restOf(time) + restOf(zone)) / kDayMilliseconds);
-}
 
 RecordFigures recordFigures(const std::vector<RecordEntry> &entries, std::int64_t from, std::int64_t to)
 {
@@ -178,7 +138,7 @@ RecordFigures recordFigures(const std::vector<RecordEntry> &entries, std::int64_
     std::map<std::string, DayFigures> days;
     std::map<std::string, std::set<int>> kindsOfDay;
     for (const auto &[key, question] : questions) {
-        const std::string day = localDay(question.firstJudged->time, question.firstJudged->zoneMinutes);
+        const std::string day = localDate(question.firstJudged->time, question.firstJudged->zoneMinutes);
         DayFigures &figuresOfDay = days[day];
         ++figuresOfDay.questions;
         figuresOfDay.firstTryRight += question.firstTryRight() ? 1 : 0;
@@ -186,7 +146,7 @@ RecordFigures recordFigures(const std::vector<RecordEntry> &entries, std::int64_
     }
     std::sort(ends.begin(), ends.end(), [](const auto &a, const auto &b) { return newerFirst(b.first, a.first); });
     for (const auto &[end, kind] : ends) {
-        const std::string day = localDay(end->time, end->zoneMinutes);
+        const std::string day = localDate(end->time, end->zoneMinutes);
         days[day].scores.push_back(end->rate);
         kindsOfDay[day].insert(kind);
     }

@@ -91,6 +91,3 @@ struct RecordFigures {
 
 RecordFigures recordFigures(const std::vector<RecordEntry> &entries, std::int64_t from, std::int64_t to);
 
-// The local day of a time with an offset from UTC in minutes, as
-// "YYYY-MM-DD", for any time and offset a record can hold.
-std::string localDay(std::int64_t time, std::int32_t zoneMinutes);

@@ -5,10 +5,18 @@
 // The records module's exports, for the records page: the page passes what
 // it keeps back as one JSON array through records_buffer() and
 // records_read(); texts made from them come back through records_text().
+#include "core/kinds.h"
+#include "records/json.h"
+#include "records/period_entries.h"
+#include "records/pupil.h"
 #include "records/record_chart.h"
 #include "records/record_figures.h"
 #include "records/record_figures_json.h"
 #include "records/record_json.h"
+#include "records/records_csv.h"
+#include "records/records_summary.h"
+#include "records/result_card.h"
+#include "records/xapi_statements.h"
 #include "web_core/page_text.h"
 
 #include <cmath>
@@ -16,12 +24,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 std::string recordsInput;
 RecordReading reading;
 std::string recordsOutput;
+Pupil pupil;
 
 // A bound of a period as the page gives it: a time < bound holds for an
 // integer time exactly when time < ceil(bound); the infinities are the ends
@@ -47,6 +57,17 @@ std::optional<RecordFigures> figuresOf(double from, double to)
     if (!first || !end || from > to)
         return std::nullopt;
     return recordFigures(reading.entries, *first, *end);
+}
+
+// The entries of the period [from, to) as what is handed in takes them, or
+// nothing for a bad call.
+std::optional<std::vector<RecordEntry>> entriesOf(double from, double to)
+{
+    const std::optional<std::int64_t> first = periodBound(from);
+    const std::optional<std::int64_t> end = periodBound(to);
+    if (!first || !end || from > to)
+        return std::nullopt;
+    return periodEntries(reading.entries, *first, *end);
 }
 
 } // namespace
@@ -91,6 +112,91 @@ SORATOKO_EXPORT("records_chart") int records_chart(double from, double to)
     const std::optional<RecordFigures> figures = figuresOf(from, to);
     recordsOutput = figures ? recordChart(*figures) : std::string();
     return figures ? 0 : 1;
+}
+
+// The pupil, as JSON in the text buffer (see records/pupil.h), for what is
+// handed in after; 1, keeping the pupil before, when it is refused.
+SORATOKO_EXPORT("records_pupil") int records_pupil(std::size_t length)
+{
+    const std::optional<Pupil> read = readPupil(typedText(length));
+    if (!read)
+        return 1;
+    pupil = *read;
+    return 0;
+}
+
+// The period's xAPI statements (records/xapi_statements.h); 1 for a bad
+// period, or without a pupil's site or a name for the actor (no name, group
+// nor device).
+SORATOKO_EXPORT("records_statements") int records_statements(double from, double to)
+{
+    const auto entries = entriesOf(from, to);
+    if (!entries || pupil.homePage.empty() || pupil.who().empty())
+        return 1;
+    recordsOutput = xapiStatements(*entries, pupil);
+    return 0;
+}
+
+// The period's answers as a table for a spreadsheet (records/records_csv.h).
+SORATOKO_EXPORT("records_csv") int records_csv(double from, double to)
+{
+    const auto entries = entriesOf(from, to);
+    if (!entries)
+        return 1;
+    recordsOutput = recordsCsv(*entries, pupil);
+    return 0;
+}
+
+// The period's summary, the text of the QR code (records/records_summary.h).
+SORATOKO_EXPORT("records_summary") int records_summary(double from, double to)
+{
+    const auto figures = figuresOf(from, to);
+    if (!figures)
+        return 1;
+    recordsOutput = summaryText(*figures, lastScores(*entriesOf(from, to)), pupil);
+    return 0;
+}
+
+// The period's result card, as drawing commands (records/result_card.h).
+SORATOKO_EXPORT("records_card") int records_card(double from, double to)
+{
+    const auto figures = figuresOf(from, to);
+    if (!figures)
+        return 1;
+    recordsOutput = resultCard(*figures, pupil);
+    return 0;
+}
+
+// A scanned code's text, in the text buffer, read back for the class page:
+// {"status":"read","name":…,"group":…,"firstDay":"2026-12-01","lastDay":…,
+// "kinds":[{"kind":"cm-m","questions":25,"firstTryRight":20,"lastScore":90|null}],
+// "leftOut":0}, or {"status":"newer"} or {"status":"notOurs"}.
+SORATOKO_EXPORT("records_read_summary") int records_read_summary(std::size_t length)
+{
+    const SummaryReading read = readSummary(typedText(length));
+    Json result;
+    if (read.status == SummaryReading::Status::Newer) {
+        result = {{"status", "newer"}};
+    } else if (read.status == SummaryReading::Status::NotOurs) {
+        result = {{"status", "notOurs"}};
+    } else {
+        Json kinds = Json::array();
+        for (const SummaryKind &kind : read.summary.kinds) {
+            kinds.push_back({{"kind", questionKind(kind.kind).name},
+                             {"questions", kind.questions},
+                             {"firstTryRight", kind.firstTryRight},
+                             {"lastScore", kind.lastScore ? Json(*kind.lastScore) : Json(nullptr)}});
+        }
+        result = {{"status", "read"},
+                  {"name", read.summary.name},
+                  {"group", read.summary.group},
+                  {"firstDay", read.summary.firstDay},
+                  {"lastDay", read.summary.lastDay},
+                  {"kinds", kinds},
+                  {"leftOut", read.summary.leftOut}};
+    }
+    recordsOutput = result.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return 0;
 }
 
 SORATOKO_EXPORT("records_text") const char *records_text()

@@ -8,6 +8,7 @@
 // through which the C++ library would tell a fatal error on stderr.
 //   node golden_wasm.mjs MODULE.wasm core_golden.txt
 import { readFileSync } from 'node:fs';
+import { instantiateWithWasi } from '../support/node_wasi.mjs';
 
 const [moduleFile, goldenFile] = process.argv.slice(2);
 const module = new WebAssembly.Module(readFileSync(moduleFile));
@@ -19,33 +20,10 @@ if (unexpected.length > 0) {
   process.exit(1);
 }
 
-let memory;
-const wasi = {
-  clock_time_get(id, precision, out) {
-    new DataView(memory.buffer).setBigUint64(out, BigInt(Date.now()) * 1000000n, true);
-    return 0;
-  },
-  fd_write(fd, iovs, count, written) {
-    const view = new DataView(memory.buffer);
-    let total = 0;
-    for (let i = 0; i < count; ++i) {
-      const at = view.getUint32(iovs + 8 * i, true);
-      const length = view.getUint32(iovs + 8 * i + 4, true);
-      process.stderr.write(new Uint8Array(memory.buffer, at, length));
-      total += length;
-    }
-    view.setUint32(written, total, true);
-    return 0;
-  },
-  fd_seek: () => 70, // ESPIPE: stderr cannot seek
-  fd_close: () => 0,
-};
-const instance = new WebAssembly.Instance(module, { wasi_snapshot_preview1: wasi });
-memory = instance.exports.memory;
-instance.exports._initialize();
-const at = instance.exports.golden_table();
-const size = instance.exports.golden_table_size();
-const table = new TextDecoder().decode(new Uint8Array(memory.buffer, at, size));
+const core = instantiateWithWasi(module);
+const at = core.golden_table();
+const size = core.golden_table_size();
+const table = new TextDecoder().decode(new Uint8Array(core.memory.buffer, at, size));
 const expected = readFileSync(goldenFile, 'utf8');
 if (table !== expected) {
   const ours = table.split('\n');

@@ -7,6 +7,7 @@
 // the calls it refuses.
 //   node records_exports_wasm.mjs soratoko_records.wasm core_golden.txt
 import { readFileSync } from 'node:fs';
+import { instantiateWithWasi } from '../support/node_wasi.mjs';
 
 const [moduleFile, goldenFile] = process.argv.slice(2);
 const golden = readFileSync(goldenFile, 'utf8').split('\n');
@@ -25,31 +26,8 @@ const periods = (heading) => section(heading).map((line) => {
 const figures = periods('# record figures: from, to; the records page\'s JSON');
 const charts = periods('# record chart: from, to; the SVG element');
 
-let memory;
-const wasi = {
-  clock_time_get(id, precision, out) {
-    new DataView(memory.buffer).setBigUint64(out, BigInt(Date.now()) * 1000000n, true);
-    return 0;
-  },
-  fd_write(fd, iovs, count, written) {
-    const view = new DataView(memory.buffer);
-    let total = 0;
-    for (let i = 0; i < count; ++i) {
-      const at = view.getUint32(iovs + 8 * i, true);
-      const length = view.getUint32(iovs + 8 * i + 4, true);
-      process.stderr.write(new Uint8Array(memory.buffer, at, length));
-      total += length;
-    }
-    view.setUint32(written, total, true);
-    return 0;
-  },
-  fd_seek: () => 70,
-  fd_close: () => 0,
-};
-const instance = new WebAssembly.Instance(new WebAssembly.Module(readFileSync(moduleFile)), { wasi_snapshot_preview1: wasi });
-const core = instance.exports;
-memory = core.memory;
-core._initialize();
+const core = instantiateWithWasi(new WebAssembly.Module(readFileSync(moduleFile)));
+const memory = core.memory;
 
 const bytes = new TextEncoder().encode(`[${records.join(',')}]`);
 new Uint8Array(memory.buffer, core.records_buffer(bytes.length), bytes.length).set(bytes);

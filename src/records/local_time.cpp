@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "records/local_time.h"
+
+#include <cstdlib>
+
+namespace {
+
+std::int64_t floorDivide(std::int64_t value, std::int64_t by)
+{
+    const std::int64_t quotient = value / by;
+    return (value % by != 0 && (value < 0) != (by < 0)) ? quotient - 1 : quotient;
+}
+
+std::string twoDigits(int value)
+{
+    return std::string{static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+}
+
+// At least four digits of the year, a sign before one before year 0.
+std::string dateText(const LocalTime &time)
+{
+    const std::int64_t year = time.year;
+    std::string digits = std::to_string(year < 0 ? -year : year);
+    if (digits.size() < 4)
+        digits.insert(0, 4 - digits.size(), '0');
+    return (year < 0 ? "-" : "") + digits + "-" + twoDigits(time.month) + "-" + twoDigits(time.day);
+}
+
+std::string clockText(const LocalTime &time)
+{
+    return twoDigits(time.hour) + ":" + twoDigits(time.minute) + ":" + twoDigits(time.second);
+}
+
+} // namespace
+
+LocalTime localTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
+{
+    // Whole days and the rest of each apart, so that no sum can overflow
+    // whatever a record holds.
+    constexpr std::int64_t kDay = 86400000;
+    const std::int64_t zone = std::int64_t{zoneMinutes} * 60000;
+    const auto restOf = [](std::int64_t milliseconds) {
+        const std::int64_t rest = milliseconds % kDay;
+        return rest < 0 ? rest + kDay : rest;
+    };
+    const std::int64_t rest = restOf(utcMilliseconds) + restOf(zone);
+    const std::int64_t days = floorDivide(utcMilliseconds, kDay) + floorDivide(zone, kDay) + rest / kDay;
+    const std::int64_t ofDay = rest % kDay;
+    // Days to a civil date, as in Howard Hinnant's days_from_civil inverse.
+    const std::int64_t shifted = days + 719468;
+    const std::int64_t era = floorDivide(shifted, 146097);
+    const std::int64_t dayOfEra = shifted - era * 146097;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    LocalTime time;
+    time.day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    time.month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    time.year = yearOfEra + era * 400 + (time.month <= 2 ? 1 : 0);
+    time.hour = static_cast<int>(ofDay / 3600000);
+    time.minute = static_cast<int>(ofDay / 60000 % 60);
+    time.second = static_cast<int>(ofDay / 1000 % 60);
+    time.millisecond = static_cast<int>(ofDay % 1000);
+    return time;
+}
+
+std::string isoTimestamp(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
+{
+    const LocalTime time = localTime(utcMilliseconds, zoneMinutes);
+    const int millisecond = time.millisecond;
+    const std::string fraction = std::string{static_cast<char>('0' + millisecond / 100),
+                                             static_cast<char>('0' + millisecond / 10 % 10),
+                                             static_cast<char>('0' + millisecond % 10)};
+    const int offset = std::abs(zoneMinutes);
+    return dateText(time) + "T" + clockText(time) + "." + fraction + (zoneMinutes < 0 ? "-" : "+") +
+           twoDigits(offset / 60 % 100) + ":" + twoDigits(offset % 60);
+}
+
+std::string localDate(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
+{
+    return dateText(localTime(utcMilliseconds, zoneMinutes));
+}
+
+std::string dateAndTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
+{
+    const LocalTime time = localTime(utcMilliseconds, zoneMinutes);
+    return dateText(time) + " " + clockText(time);
+}
