@@ -12,7 +12,7 @@ import { showBox } from './page_dialogs';
 import { HandInDialog } from './hand_in_dialog';
 import { qrCodeSvg } from './qr_code';
 import { PERIOD_CHOICES, periodOf, type Period, type PeriodChoice } from './record_periods';
-import type { RecordStore } from './record_store';
+import type { Pupil, RecordStore } from './record_store';
 import type { DayFigures, Figures, KindFigures, MissedQuestion, RecordsCore, Trend } from './records_core';
 
 const TRENDS: Record<string, string> = {
@@ -74,6 +74,29 @@ function shownDate(ms: number): string {
 
 const percent = (rate: number) => `${rate}${texts.kRecordsPercent}`;
 
+// What made returns, its time measured as "records: <name>".
+function measured<T>(name: string, made: () => T): T {
+  const start = performance.now();
+  const result = made();
+  performance.measure(`records: ${name}`, { start });
+  return result;
+}
+
+// What the page shows of the store: every record, the pupil, and whether
+// the browser keeps the store through a shortage of space.
+export interface Kept {
+  records: object[];
+  pupil: Pupil;
+  persisted: boolean | undefined;
+}
+
+export async function readKept(store: RecordStore): Promise<Kept> {
+  const reading = performance.now();
+  const [records, pupil, persisted] = await Promise.all([store.all(), store.pupil(), store.persisted()]);
+  performance.measure('records: store', { start: reading });
+  return { records, pupil, persisted };
+}
+
 export class RecordsPage {
   private readonly notices: HTMLElement;
   private readonly periodBox: HTMLSelectElement;
@@ -83,6 +106,7 @@ export class RecordsPage {
   private readonly groupField: HTMLInputElement;
   private readonly status: HTMLElement;
   private readonly handIn: HandInDialog | undefined;
+  private qrWatch: IntersectionObserver | undefined;
   private lastHandIn: number | null = null;
   private device = '';
   // How many times the figures were shown, for the tests to wait on.
@@ -101,7 +125,11 @@ export class RecordsPage {
     pupil.append(element('p', 'PupilKept', texts.kRecordsPupilKept));
     for (const field of [this.nameField, this.groupField]) {
       field.setAttribute('aria-describedby', 'PupilKept');
-      field.addEventListener('input', () => void this.keepPupil());
+      field.addEventListener('input', () => {
+        void this.keepPupil();
+        // The QR code's text holds the pupil.
+        if (this.qrArea.querySelector('svg')) this.drawQrCode();
+      });
     }
 
     const choices = element('div', 'PeriodRow');
@@ -157,21 +185,22 @@ export class RecordsPage {
     return input;
   }
 
-  // Reads the store and shows what it holds.
-  async open(): Promise<void> {
-    if (!this.store) {
+  // Shows what the store holds, as read by readKept.
+  async open(reading: Promise<Kept | undefined>): Promise<void> {
+    const kept = await reading;
+    if (!kept) {
       this.notice(texts.kRecordsStoreRefused);
       this.core.read([]);
       this.show();
       return;
     }
-    const [records, pupil, persisted] = await Promise.all([this.store.all(), this.store.pupil(), this.store.persisted()]);
+    const { records, pupil, persisted } = kept;
     this.nameField.value = pupil.name;
     this.groupField.value = pupil.group;
     this.device = pupil.device;
     this.lastHandIn = pupil.lastHandIn;
     if (persisted === false) this.notice(texts.kRecordsNotKept).id = 'NotKept';
-    const { newer, broken } = this.core.read(records);
+    const { newer, broken } = measured('module read', () => this.core.read(records));
     if (newer > 0) this.notice(`${texts.kRecordsNewerHead}${newer}${texts.kRecordsNewerTail}`).id = 'NewerRecords';
     if (broken > 0) this.notice(`${texts.kRecordsBrokenHead}${broken}${texts.kRecordsBrokenTail}`).id = 'BrokenRecords';
     this.show();
@@ -197,32 +226,49 @@ export class RecordsPage {
     await this.store?.setPupil({ name: this.nameField.value, group: this.groupField.value });
   }
 
-  // The figures of the chosen period, and its QR code.
+  // The figures of the chosen period, and its QR code once it comes near
+  // the screen: it stands below the figures, and a year's summary takes a
+  // moment to make. Each part's time is measured for the benchmarks.
   private show(): void {
     const { from, to } = this.period();
     this.figuresArea.replaceChildren();
     if (this.core.has('records_figures')) {
-      const figures = this.core.figures(from, to);
+      const figures = measured('figures', () => this.core.figures(from, to));
       if (figures.days.length === 0) {
         this.figuresArea.append(element('p', 'NoRecords', texts.kRecordsNone));
       } else {
-        this.figuresArea.append(this.days(figures), this.chart(from, to), this.missed(figures.missed), this.kinds(figures.kinds));
+        this.figuresArea.append(this.days(figures), measured('chart', () => this.chart(from, to)), this.missed(figures.missed),
+          this.kinds(figures.kinds));
       }
     }
     this.qrArea.hidden = !this.core.has('records_summary');
+    this.qrArea.querySelector('svg')?.remove();
+    this.qrArea.querySelector('p')?.remove();
+    this.qrWatch?.disconnect();
     if (!this.qrArea.hidden) {
-      this.core.setPupil(this.pupilForCore());
-      const summary = this.core.summary(from, to);
-      const widest = Math.min(document.documentElement.clientWidth - 48, 560);
-      this.qrArea.querySelector('svg')?.remove();
-      this.qrArea.querySelector('p')?.remove();
-      const caption = element('p', 'QrCaption', texts.kRecordsQrCaption);
-      const code = qrCodeSvg(summary, texts.kRecordsQrCode, widest);
-      code.id = 'QrCodeImage';
-      code.setAttribute('aria-describedby', caption.id);
-      this.qrArea.append(code, caption);
+      this.qrWatch = new IntersectionObserver((seen) => {
+        if (!seen.some((entry) => entry.isIntersecting)) return;
+        this.qrWatch!.disconnect();
+        measured('qr code', () => this.drawQrCode());
+      }, { rootMargin: '50% 0px' });
+      this.qrWatch.observe(this.qrArea);
     }
     document.body.dataset.shown = String(++this.shown);
+  }
+
+  // The summary of the chosen period for the pupil as the fields have it now.
+  private drawQrCode(): void {
+    const { from, to } = this.period();
+    this.core.setPupil(this.pupilForCore());
+    const summary = this.core.summary(from, to);
+    const widest = Math.min(document.documentElement.clientWidth - 48, 560);
+    this.qrArea.querySelector('svg')?.remove();
+    this.qrArea.querySelector('p')?.remove();
+    const caption = element('p', 'QrCaption', texts.kRecordsQrCaption);
+    const code = qrCodeSvg(summary, texts.kRecordsQrCode, widest);
+    code.id = 'QrCodeImage';
+    code.setAttribute('aria-describedby', caption.id);
+    this.qrArea.append(code, caption);
   }
 
   private days(figures: Figures): HTMLElement {
