@@ -218,7 +218,7 @@ export class RecordsPage {
   }
 
   private pupilForCore() {
-    return { name: this.nameField.value.trim(), group: this.groupField.value.trim(), homePage: new URL('./', location.href).href,
+    return { name: this.nameField.value.trim(), group: this.groupField.value.trim(), homePage: location.origin,
       device: this.device };
   }
 
