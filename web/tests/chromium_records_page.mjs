@@ -6,22 +6,16 @@
 //   node chromium_records_page.mjs SITE [CASE...]
 // The cases every browser runs (records_cases.mjs), by keyboard, and here
 // besides: axe-core, the size of every control and the page's width on a
-// Chromebook, an iPad both ways and a phone, and the warning where the
-// browser may clear what it keeps.
+// Chromebook, an iPad both ways and a phone, a tap on the drill page's way
+// to the records, the site in a folder of its server, and the warning where
+// the browser may clear what it keeps.
 import { strict as assert } from 'node:assert';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { assertCardInk } from './card_ink.mjs';
+import { readFileSync } from 'node:fs';
 import { openPage, runCases } from './chromium_session.mjs';
 import { AUDIT_DEVICES, axeViolations } from './page_audit.mjs';
 import * as probe from './page_probe.mjs';
 import { RECORDS_CASES, SOME_RECORDS } from './records_cases.mjs';
-import { recordsModule } from './records_module.mjs';
-import { CONTROLS, FITS, FOCUSED, KEEP_RECORDS, KEPT_PUPIL, NOTICES, OPEN_BOX } from './records_probe.mjs';
-
-const END_OF_TIME = 8.64e15;
+import { CONTROLS, FITS, KEEP_RECORDS, NOTICES } from './records_probe.mjs';
 
 const [site, ...chosen] = process.argv.slice(2);
 
@@ -35,12 +29,18 @@ function driverOf(page, root) {
     await page.waitForFunction(() => document.body.dataset.ready === 'true');
   };
   const driver = {
+    site,
     run: (body, ...args) => page.evaluate(script(body, args)),
     press: (key) => page.keyboard.press(key),
     type: (text) => page.keyboard.type(text),
     value: (id) => driver.run(probe.VALUE, id),
     open: () => load(`${root}records.html`),
     openDrill: () => load(root),
+    saveFrom: async (key) => {
+      const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press(key)]);
+      return { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+    },
+    screenshot: (selector) => page.locator(selector).screenshot(),
     // Until the body returns true, for at most ten seconds; a page that is
     // being left has not returned.
     waitFor: async (body, what) => {
@@ -55,15 +55,6 @@ function driverOf(page, root) {
     },
   };
   return driver;
-}
-
-// Tab until the element with this id has the focus.
-async function tabTo(driver, id) {
-  for (let presses = 0; presses < 60; ++presses) {
-    if ((await driver.run(FOCUSED)) === id) return;
-    await driver.press('Tab');
-  }
-  throw new Error(`${id} is not reached by Tab`);
 }
 
 const shared = Object.fromEntries(Object.entries(RECORDS_CASES).map(([name, run]) => [name, async (browser, url) => {
@@ -87,6 +78,9 @@ const cases = {
       await page.evaluate(script(KEEP_RECORDS, [SOME_RECORDS]));
       await page.reload();
       await page.waitForFunction(() => document.body.dataset.ready === 'true');
+      // The QR code is drawn once it comes near the screen.
+      await page.locator('#QrCode').scrollIntoViewIfNeeded();
+      await page.waitForSelector('#QrCodeImage');
       assert.deepEqual(await axeViolations(page), [], `axe on ${device}`);
       for (const control of await page.evaluate(script(CONTROLS, []))) {
         assert.ok(control.width >= 48 && control.height >= 48,
@@ -107,100 +101,25 @@ const cases = {
     await context.close();
   },
 
-  // 先生に出す by keyboard, the period left at 「この前に出してから」: Chromium
-  // headless has no share sheet (navigator.canShare is missing), so each file
-  // gets a link of its own; the files as downloaded are what the records
-  // module makes of the same records for the same pupil, the statements
-  // valid xAPI, the card's ink where its layout puts its texts. Once every
-  // file is saved the hand-in is kept, and the next one starts from it.
-  async 'hand-in'(browser, url) {
-    const { context, page, errors } = await openPage(browser, `${url}records.html`, { acceptDownloads: true });
-    const driver = driverOf(page, url);
-    await driver.run(KEEP_RECORDS, SOME_RECORDS);
+  // The site put up in a folder of its server, as on a school's own server
+  // or GitHub Pages: the statements' actor and activities are at the site's
+  // origin, which is all the records module takes of it.
+  async 'in-a-folder'(browser, url) {
+    const { context, page, errors } = await openPage(browser, `${url}records.html`, { serviceWorkers: 'block' });
+    await page.evaluate(script(KEEP_RECORDS, [SOME_RECORDS]));
+    await context.route(`${url}soratoko/**`, (route) => route.continue({ url: route.request().url().replace('/soratoko/', '/') }));
+    const driver = driverOf(page, `${url}soratoko/`);
     await driver.open();
-    await page.locator('#GroupField').fill('3年2組 15番');
     await page.locator('#NameField').fill('山田 花子');
-    assert.equal(await page.evaluate(() => typeof navigator.canShare), 'undefined', 'no share sheet in headless Chromium');
-    await tabTo(driver, 'HandInButton');
-    await page.keyboard.press('Enter');
-    assert.equal((await driver.run(OPEN_BOX))?.id, 'HandInDialog');
-    assert.equal(await driver.run(FOCUSED), 'HandInPeriod-sinceHandIn', 'the box opens on the period since the last hand-in');
-    assert.ok(await page.locator('#HandInPeriod-sinceHandIn').isChecked());
-    await tabTo(driver, 'HandInMake');
-    await page.keyboard.press('Enter');
+    await page.locator('#HandInButton').click();
+    await page.locator('#HandInMake').click();
     await page.waitForSelector('#HandInLinks a');
-    const day = await page.evaluate(() => {
-      const now = new Date();
-      return `${now.getFullYear()}-${String(now.getMonth() + 1).padStart(2, '0')}-${String(now.getDate()).padStart(2, '0')}`;
-    });
-    const folder = mkdtempSync(join(tmpdir(), 'soratoko-hand-in-'));
-    try {
-      const saved = {};
-      for (let link = 0; link < 3; ++link) {
-        const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Enter')]);
-        const file = join(folder, download.suggestedFilename());
-        await download.saveAs(file);
-        saved[download.suggestedFilename()] = readFileSync(file);
-        if (link < 2) await page.keyboard.press('Tab');
-      }
-      const stem = `soratoko-3年2組_15番-${day}`;
-      assert.deepEqual(Object.keys(saved).sort(), [`${stem}.csv`, `${stem}.json`, `${stem}.png`], 'the files\' names');
-      await page.waitForFunction(() => document.getElementById('HandInMessage').textContent === '先生に出しました。');
-
-      const pupil = await driver.run(KEPT_PUPIL);
-      assert.equal(typeof pupil.lastHandIn, 'number', 'the hand-in is kept');
-      const module = await recordsModule(site);
-      module.read(SOME_RECORDS);
-      module.pupil({ name: '山田 花子', group: '3年2組 15番', homePage: url, device: pupil.device });
-      assert.deepEqual(JSON.parse(saved[`${stem}.json`]), JSON.parse(module.text('records_statements', 0, END_OF_TIME)),
-        'the statements of every record, for this pupil');
-      assert.deepEqual(saved[`${stem}.csv`], Buffer.from(module.bytes('records_csv', 0, END_OF_TIME)), 'the CSV, byte for byte');
-      assert.deepEqual([...saved[`${stem}.csv`].subarray(0, 3)], [0xef, 0xbb, 0xbf], 'the CSV starts with its BOM');
-      const texts = assertCardInk(saved[`${stem}.png`], JSON.parse(module.text('records_card', 0, END_OF_TIME)));
-      console.log(`  ${Object.keys(saved).join(', ')}; the card's ${texts} texts where its layout puts them`);
-
-      // The next hand-in starts where this one ended: nothing new to hand in.
-      await page.keyboard.press('Escape');
-      await driver.open();
-      await page.locator('#HandInButton').click();
-      await page.locator('#HandInMake').click();
-      const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#HandInLinks a').first().click()]);
-      await download.saveAs(join(folder, 'again.json'));
-      assert.deepEqual(JSON.parse(readFileSync(join(folder, 'again.json'))),
-        JSON.parse(module.text('records_statements', pupil.lastHandIn, END_OF_TIME)), 'the second hand-in: since the first');
-    } finally {
-      rmSync(folder, { recursive: true, force: true });
-    }
-    assert.deepEqual(errors, [], 'no console error');
-    await context.close();
-  },
-
-  // The QR code, read back from a screenshot with zbarimg, is the summary of
-  // the period shown, drawn with modules of at least 6 pixels and a quiet
-  // zone of four.
-  async 'qr-code'(browser, url) {
-    const { context, page, errors } = await openPage(browser, `${url}records.html`);
-    const driver = driverOf(page, url);
-    await driver.run(KEEP_RECORDS, SOME_RECORDS);
-    await driver.open();
-    const code = page.locator('#QrCodeImage');
-    const { side, modulePx, width } = await code.evaluate((svg) => ({ side: svg.viewBox.baseVal.width,
-      modulePx: Number(svg.dataset.modulePx), width: svg.getBoundingClientRect().width }));
-    assert.ok(modulePx >= 6, `modules of ${modulePx} pixels`);
-    assert.equal(width, side * modulePx, 'drawn at whole pixels a module');
-    const folder = mkdtempSync(join(tmpdir(), 'soratoko-qr-'));
-    try {
-      writeFileSync(join(folder, 'code.png'), await code.screenshot());
-      const read = execFileSync('zbarimg', ['--raw', '-q', join(folder, 'code.png')]).toString().replace(/\n$/, '');
-      const module = await recordsModule(site);
-      module.read(SOME_RECORDS);
-      const pupil = await driver.run(KEPT_PUPIL);
-      module.pupil({ name: '', group: '', homePage: url, device: pupil.device });
-      assert.equal(read, module.text('records_summary', 0, END_OF_TIME), 'the QR code reads as the summary');
-      console.log(`  ${side - 8} modules of ${modulePx} px read back: ${JSON.stringify(read.slice(0, 60))}…`);
-    } finally {
-      rmSync(folder, { recursive: true, force: true });
-    }
+    const { bytes } = await driver.saveFrom('Enter');
+    const statements = JSON.parse(bytes);
+    assert.ok(statements.length > 0, 'the statements are made');
+    const origin = new URL(url).origin;
+    assert.deepEqual([...new Set(statements.map((statement) => statement.actor.account.homePage))], [origin], 'the actor\'s home');
+    assert.ok(statements.every((statement) => statement.object.id.startsWith(`${origin}/kinds/`)), 'the activities are at the origin');
     assert.deepEqual(errors, [], 'no console error');
     await context.close();
   },

@@ -6,9 +6,20 @@
 // each case is given a driver with run(body, ...args) (a script body run in
 // the page, its promise awaited), press(key) (Tab, Shift+Tab, Enter, Space,
 // Escape), type(text), value(id) (a drill page control's text), open() (the
-// records page, loaded afresh and ready) and openDrill() (the drill page so).
+// records page, loaded afresh and ready), openDrill() (the drill page so),
+// saveFrom(key) (the file a press of the key saves, as { name, bytes }),
+// screenshot(selector) (a PNG of the element) and site (the site's folder).
 import { strict as assert } from 'node:assert';
+import { execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { loadRecordsModule } from '../../tests/records/records_module.mjs';
+import { calcSheet, csvCells } from './calc_sheet.mjs';
+import { assertCardInk } from './card_ink.mjs';
 import { checkRecords, RecordedQuiz, recordsKept } from './records_quiz.mjs';
+
+const validStatement = createRequire(import.meta.url)('@learninglocker/xapi-validation').default;
+const END_OF_TIME = 8.64e15;
 import { CONTROLS, FOCUSED, KEEP_RECORDS, KEPT_PUPIL, NOTICES, OPEN_BOX, RECORD_COUNT, TABLE, quizRecords } from './records_probe.mjs';
 
 // 2026-12-30 and 31 in Japan, 09:00.
@@ -146,6 +157,33 @@ export async function assertFigures(driver, records) {
   assert.ok(await driver.run("return document.querySelector('#Chart svg') !== null;"), 'the chart is shown');
 }
 
+// What the records module makes of these records for the pupil the page
+// keeps, on the page's site.
+async function moduleOf(driver, records, { name = '', group = '' } = {}) {
+  const module = loadRecordsModule(join(driver.site, 'soratoko_records.wasm'));
+  module.read(records);
+  const { device } = await driver.run(KEPT_PUPIL);
+  const homePage = await driver.run('return location.origin;');
+  assert.equal(module.pupil(JSON.stringify({ name, group, homePage, device })), 0, 'the module takes the pupil');
+  return module;
+}
+
+// The QR code on show, scrolled to as a pupil scrolls to it, read back by
+// zbarimg; with its module size and whether it is drawn at whole pixels.
+async function readQrCode(driver) {
+  await driver.run("document.getElementById('QrCode').scrollIntoView();");
+  await driver.waitFor("return document.getElementById('QrCodeImage') !== null;", 'the QR code is drawn');
+  // Once drawn, the code is whole on the screen.
+  await driver.run("document.getElementById('QrCode').scrollIntoView();");
+  const drawn = await driver.run(`const svg = document.getElementById('QrCodeImage');
+    return { side: svg.viewBox.baseVal.width, modulePx: Number(svg.dataset.modulePx), width: svg.getBoundingClientRect().width };`);
+  // The section rather than the <svg>: WebKit's screenshot of an <svg>
+  // element is taken off its place.
+  const text = execFileSync('zbarimg', ['--raw', '-q', 'png:-'], { input: await driver.screenshot('#QrCode'),
+    stdio: ['pipe', 'pipe', 'ignore'] }).toString().replace(/\n$/, '');
+  return { ...drawn, text };
+}
+
 export const RECORDS_CASES = {
   // 名前 and 組・番, typed by keyboard, are there again when the page opens anew.
   async pupil(driver) {
@@ -244,6 +282,102 @@ export const RECORDS_CASES = {
     await driver.waitFor("return location.pathname.endsWith('/records.html') && document.body.dataset.ready === 'true';",
       'the records page opens');
     assert.equal(await driver.run("return document.querySelector('h1').textContent;"), 'きろく');
+  },
+
+  // 先生に出す by keyboard, the period left at 「この前に出してから」. Neither
+  // browser here has a share sheet (no navigator.canShare), so each file
+  // gets a link of its own; the files as saved are what the records module
+  // makes of the same records for the same pupil: every statement valid for
+  // Learning Locker's xAPI validator, the CSV byte for byte, which
+  // LibreOffice Calc opens with every cell as written and the counts and
+  // seconds as numbers, and the card of its layout's size with ink exactly
+  // where its texts stand. Once every file is saved the hand-in is kept, and
+  // the next one starts from it.
+  async 'hand-in'(driver) {
+    await withRecords(driver, SOME_RECORDS);
+    await tabTo(driver, 'GroupField');
+    await driver.type('3年2組 15番');
+    await tabTo(driver, 'NameField', 'Shift+Tab');
+    await driver.type('山田 花子');
+    assert.equal(await driver.run('return typeof navigator.canShare;'), 'undefined', 'no share sheet in this browser');
+    await tabTo(driver, 'HandInButton');
+    await driver.press('Enter');
+    assert.equal((await driver.run(OPEN_BOX))?.id, 'HandInDialog');
+    assert.equal(await driver.run(FOCUSED), 'HandInPeriod-sinceHandIn', 'the box opens on the period since the last hand-in');
+    assert.ok(await driver.run("return document.getElementById('HandInPeriod-sinceHandIn').checked;"));
+    await tabTo(driver, 'HandInMake');
+    await driver.press('Enter');
+    await driver.waitFor("return document.querySelector('#HandInLinks a') !== null;", 'the files are made');
+    assert.equal(await driver.run("return document.activeElement.closest('#HandInLinks') !== null;"), true,
+      'the focus goes to the first file');
+    const saved = {};
+    for (let link = 0; link < 3; ++link) {
+      const { name, bytes } = await driver.saveFrom('Enter');
+      saved[name] = bytes;
+      if (link < 2) await driver.press('Tab');
+    }
+    const day = await driver.run(`const now = new Date();
+      return now.getFullYear() + '-' + String(now.getMonth() + 1).padStart(2, '0') + '-' + String(now.getDate()).padStart(2, '0');`);
+    const stem = `soratoko-3年2組_15番-${day}`;
+    assert.deepEqual(Object.keys(saved).sort(), [`${stem}.csv`, `${stem}.json`, `${stem}.png`], 'the files\' names');
+    await driver.waitFor("return document.getElementById('HandInMessage').textContent === '先生に出しました。';",
+      'the page says the records are handed in');
+    const { lastHandIn } = await driver.run(KEPT_PUPIL);
+    assert.equal(typeof lastHandIn, 'number', 'the hand-in is kept');
+
+    const module = await moduleOf(driver, SOME_RECORDS, { name: '山田 花子', group: '3年2組 15番' });
+    const statements = JSON.parse(saved[`${stem}.json`]);
+    assert.deepEqual(statements, JSON.parse(module.text('records_statements', 0, END_OF_TIME)),
+      'the statements of every record, for this pupil');
+    assert.ok(statements.length > 0);
+    for (const statement of statements) assert.deepEqual(validStatement(statement), [], `statement ${statement.id} is valid xAPI`);
+    const csv = saved[`${stem}.csv`];
+    assert.deepEqual(csv, Buffer.from(module.text('records_csv', 0, END_OF_TIME)), 'the CSV, byte for byte');
+    assert.deepEqual([...csv.subarray(0, 3)], [0xef, 0xbb, 0xbf], 'the CSV starts with its BOM');
+    const written = csvCells(csv.subarray(3).toString('utf8'));
+    const sheet = calcSheet(csv);
+    assert.deepEqual(sheet.texts, written, 'LibreOffice shows every cell as written');
+    const columns = written[0];
+    for (const [row, cells] of written.slice(1).entries()) {
+      for (const header of ['番号', 'かかった秒数']) {
+        const column = columns.indexOf(header);
+        if (cells[column] !== '') assert.equal(sheet.types[row + 1][column], 'float', `${header} of row ${row + 2} is a number`);
+      }
+    }
+    const texts = assertCardInk(saved[`${stem}.png`], JSON.parse(module.text('records_card', 0, END_OF_TIME)));
+    console.log(`  ${statements.length} valid statements, ${written.length - 1} rows as LibreOffice reads them, the card's ${texts} texts where its layout puts them`);
+
+    // The next hand-in starts where this one ended.
+    await driver.press('Escape');
+    assert.equal(await driver.run(OPEN_BOX), null, 'Esc closes the box');
+    await driver.open();
+    await tabTo(driver, 'HandInButton');
+    await driver.press('Enter');
+    await tabTo(driver, 'HandInMake');
+    await driver.press('Enter');
+    await driver.waitFor("return document.querySelector('#HandInLinks a') !== null;", 'the files are made again');
+    const again = await driver.saveFrom('Enter');
+    assert.deepEqual(JSON.parse(again.bytes), JSON.parse(module.text('records_statements', lastHandIn, END_OF_TIME)),
+      'the second hand-in: since the first');
+  },
+
+  // The QR code, read back from the screen with zbarimg, is the summary of
+  // the period shown, drawn with modules of at least 6 pixels, each a whole
+  // number of pixels, and a quiet zone of four; a name typed in is in the
+  // code at once.
+  async 'qr-code'(driver) {
+    await withRecords(driver, SOME_RECORDS);
+    const first = await readQrCode(driver);
+    assert.ok(first.modulePx >= 6, `modules of ${first.modulePx} pixels`);
+    assert.equal(first.width, first.side * first.modulePx, 'drawn at whole pixels a module');
+    assert.equal(first.text, (await moduleOf(driver, SOME_RECORDS)).text('records_summary', 0, END_OF_TIME),
+      'the QR code reads as the summary');
+    await tabTo(driver, 'NameField');
+    await driver.type('山田 花子');
+    const named = await readQrCode(driver);
+    assert.equal(named.text, (await moduleOf(driver, SOME_RECORDS, { name: '山田 花子' })).text('records_summary', 0, END_OF_TIME),
+      'the QR code reads as the summary with the name');
+    console.log(`  ${first.side - 8} modules of ${first.modulePx} px read back: ${JSON.stringify(named.text.slice(0, 60))}…`);
   },
 
   // Tab goes to every control of the page in turn, each named for a screen reader.
