@@ -9,6 +9,10 @@
 //   node records_web_bench.mjs SITE
 // prints, as name=value, one run each:
 //   chromium_records_year_ms, chromium_records_ten_ms, webkit_records_year_ms, webkit_records_ten_ms
+// and each browser's parts of the first view with a year (the page's
+// measures, "records: store" and so on), as <browser>_records_year_parts=store:580,module-read:470,….
+// The QR code, below the figures, is made once it comes near the screen,
+// which is after the first view.
 // WebKit needs a display (bench/run.sh runs on a virtual one).
 import { createRequire } from 'node:module';
 
@@ -47,6 +51,8 @@ const TEN = year(1);
 
 // The page's own mark of when it showed the figures.
 const READY = "return document.body.dataset.ready === 'true' ? Number(document.body.dataset.readyAt) : null;";
+const PARTS = `return performance.getEntriesByType('measure').filter((m) => m.name.startsWith('records: '))
+  .map((m) => m.name.slice(9).replace(/ /g, '-') + ':' + Math.round(m.duration)).join(',');`;
 
 const server = await serveSite(site);
 const url = `http://127.0.0.1:${server.address().port}/records.html`;
@@ -64,6 +70,7 @@ for (const [name, records] of [['year', YEAR], ['ten', TEN]]) {
   await page.reload();
   await page.waitForFunction(() => document.body.dataset.ready === 'true', undefined, { timeout: 120000 });
   results.push(`chromium_records_${name}_ms=${await page.evaluate(() => document.body.dataset.readyAt)}`);
+  if (name === 'year') results.push(`chromium_records_year_parts=${await page.evaluate(`(function () { ${PARTS} })()`)}`);
   await context.close();
 }
 await browser.close();
@@ -83,6 +90,7 @@ for (const [name, records] of [['year', YEAR], ['ten', TEN]]) {
       if (shown === null) await new Promise((resolve) => setTimeout(resolve, 100));
     }
     if (shown !== null) results.push(`webkit_records_${name}_ms=${shown}`);
+    if (shown !== null && name === 'year') results.push(`webkit_records_year_parts=${await webkit.run(PARTS)}`);
   } catch (error) {
     console.error(`WebKit: ${error.message}`);
   } finally {
