@@ -34,8 +34,7 @@ QuestionRecord drawQuestion(int kind, bool wholeOnly, RandomSource &random)
         record.answerValue = larger;
         record.answerText = largerText;
     } else {
-        // A ratio asked as a decimal carries no unit text.
-        record.questionText = kind == kPercentKind ? largerText : largerText + info.largerUnit;
+        record.questionText = info.largerIsBareDecimal ? largerText : largerText + info.largerUnit;
         record.answerUnit = info.smallerUnit;
         record.answerValue = smaller;
         record.answerText = smallerText;

@@ -65,6 +65,10 @@ std::optional<std::string> readMakerField(MakerField field, std::string_view typ
             return std::nullopt;
         }
         return taken(readOnlySets(text, options.sets), options.onlySets, withNumber(sheetTexts::kBadSets, options.sets));
+    case MakerField::Kinds:
+        if (options.kinds.empty())
+            return std::string(sheetTexts::kChooseKind);
+        return std::nullopt;
     }
     return std::string(sheetTexts::kBadSeed);
 }

@@ -5,12 +5,12 @@
 #include "sheets/command_line.h"
 
 #include "sheets/help_columns.h"
+#include "sheet_layout/maker_choices.h"
 #include "sheet_layout/option_names.h"
 #include "sheet_layout/option_reading.h"
 
 #include "core/kinds.h"
 
-#include <algorithm>
 #include <limits>
 
 namespace {
@@ -163,11 +163,11 @@ CommandLineRequest CommandLine::read(const QStringList &arguments)
 
 bool CommandLine::readKinds(CommandLineRequest &request) const
 {
-    std::vector<bool> chosen(kKindCount, false);
+    KindChoice choice;
     const QStringList names = parser_.values(kind_);
     for (const QString &name : names) {
         if (name.compare(QLatin1String(kAllKinds), Qt::CaseInsensitive) == 0) {
-            std::fill(chosen.begin(), chosen.end(), true);
+            choice.all = true;
             continue;
         }
         const auto kind = kindOfName(name.toStdString());
@@ -175,22 +175,17 @@ bool CommandLine::readKinds(CommandLineRequest &request) const
             request.error = tr("unknown kind \"%1\"; the kinds are %2").arg(name, QString::fromStdString(allKindNames()));
             return false;
         }
-        chosen[static_cast<std::size_t>(*kind)] = true;
+        choice.kinds.push_back(*kind);
     }
     for (const QString &year : parser_.values(grade_)) {
         std::vector<int> kinds;
         if (!take(readGrade(year.toStdString()), kinds, request))
             return false;
-        for (const int kind : kinds)
-            chosen[static_cast<std::size_t>(kind)] = true;
+        choice.kinds.insert(choice.kinds.end(), kinds.begin(), kinds.end());
     }
     if (names.isEmpty() && parser_.values(grade_).isEmpty())
         return true;
-    request.options.kinds.clear();
-    for (int kind = 0; kind < kKindCount; ++kind) {
-        if (chosen[static_cast<std::size_t>(kind)])
-            request.options.kinds.push_back(kind);
-    }
+    request.options.kinds = chosenKinds(choice);
     return true;
 }
 

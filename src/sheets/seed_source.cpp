@@ -8,9 +8,13 @@
 
 #include <chrono>
 
-std::uint32_t seedFromClock()
+std::int64_t clockMilliseconds()
 {
     using namespace std::chrono;
-    const auto milliseconds = duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch()).count();
-    return seedOfClock(milliseconds);
+    return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+std::uint32_t seedFromClock()
+{
+    return seedOfClock(clockMilliseconds());
 }

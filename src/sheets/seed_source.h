@@ -6,5 +6,7 @@
 
 #include <cstdint>
 
+// The clock's milliseconds since 1970, which a seed is made from.
+std::int64_t clockMilliseconds();
 // A new seed when none is given: short enough to copy from a footer.
 std::uint32_t seedFromClock();

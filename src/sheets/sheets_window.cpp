@@ -7,7 +7,7 @@
 #include "core/kinds.h"
 #include "sheets/pdf_output.h"
 #include "sheets/seed_source.h"
-#include "sheet_layout/maker_fields.h"
+#include "sheet_layout/maker_choices.h"
 #include "sheet_layout/maker_texts.h"
 
 #include <QCloseEvent>
@@ -49,24 +49,16 @@ const QString kFolderKey = QStringLiteral("folder");
 SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
-    for (int kind = 0; kind < kKindCount; ++kind) {
-        auto *box = findChild<QCheckBox *>(QStringLiteral("KindBox%1").arg(kind));
-        box->setText(text(questionKind(kind).label));
-        box->setAccessibleName(box->text());
-        kindBoxes_ << box;
+    const SheetOptions defaults;
+    CountBox->setRange(1, kMaxQuestionCount);
+    CountBox->setValue(defaults.count);
+    SetsBox->setRange(1, kMaxSetCount);
+    SetsBox->setValue(defaults.sets);
+    placeKindBoxes();
+    for (QCheckBox *box : std::as_const(kindBoxes_))
         connect(box, &QCheckBox::toggled, this, &SheetsWindow::KindBoxClick);
-    }
-    // The form has a box for each school year that brings in kinds; which
-    // kinds those are, the kinds table says.
-    static const QRegularExpression gradeName(QStringLiteral("^GradeBox(\\d+)$"));
-    for (QCheckBox *box : findChildren<QCheckBox *>(gradeName)) {
-        GradeChoice grade{box, {}};
-        for (const int kind : kindsOfGrade(gradeName.match(box->objectName()).captured(1).toInt()))
-            grade.kinds << kindBoxes_[kind];
-        Q_ASSERT(!grade.kinds.isEmpty());
-        grades_ << grade;
-        connect(box, &QCheckBox::clicked, this, [kinds = grade.kinds](bool checked) { tick(kinds, checked); });
-    }
+    for (const GradeChoice &grade : std::as_const(grades_))
+        connect(grade.box, &QCheckBox::clicked, this, [kinds = grade.kinds](bool checked) { tick(kinds, checked); });
     // Other sheets than those the drawn seed stands for: a new seed next time.
     connect(CountBox, &QSpinBox::valueChanged, this, &SheetsWindow::OptionChange);
     connect(SetsBox, &QSpinBox::valueChanged, this, &SheetsWindow::OptionChange);
@@ -76,13 +68,56 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
     connect(LayoutBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
     // A seed typed over the drawn one is the teacher's own. It reaches the
     // seed reader as typed: no filter may make "-1" another seed unasked.
-    connect(SeedEdit, &QLineEdit::textEdited, this, [this] { drawnSeed_.clear(); });
+    connect(SeedEdit, &QLineEdit::textEdited, this, [this] { drawnSeed_.seedTyped(); });
     connect(SaveButton, &QPushButton::clicked, this, &SheetsWindow::SaveButtonClick);
     connect(PrintButton, &QPushButton::clicked, this, &SheetsWindow::PrintButtonClick);
     connect(AllKindsBox, &QCheckBox::clicked, this, &SheetsWindow::AllKindsBoxClick);
     lastFolder_ = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     restoreSettings();
     KindBoxClick();
+}
+
+void SheetsWindow::placeKindBoxes()
+{
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        auto *box = new QCheckBox(text(questionKind(kind).label), KindGroup);
+        box->setObjectName(QStringLiteral("KindBox%1").arg(kind));
+        box->setAccessibleName(box->text());
+        kindBoxes_ << box;
+    }
+    for (const int kind : SheetOptions{}.kinds)
+        kindBoxes_[kind]->setChecked(true);
+    // The form heads a column with each school year that brings in kinds.
+    static const QRegularExpression gradeName(QStringLiteral("^GradeBox(\\d+)$"));
+    int lastColumn = 0;
+    int longest = 0;
+    int lastLength = 0;
+    for (QCheckBox *box : findChildren<QCheckBox *>(gradeName)) {
+        int row = 0;
+        int column = 0;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        KindLayout->getItemPosition(KindLayout->indexOf(box), &row, &column, &rowSpan, &columnSpan);
+        GradeChoice grade{box, {}};
+        QWidget *before = box;
+        for (const int kind : kindsOfGrade(gradeName.match(box->objectName()).captured(1).toInt())) {
+            QCheckBox *kindBox = kindBoxes_[kind];
+            KindLayout->addWidget(kindBox, ++row, column);
+            setTabOrder(before, kindBox);
+            before = kindBox;
+            grade.kinds << kindBox;
+        }
+        Q_ASSERT(!grade.kinds.isEmpty());
+        grades_ << grade;
+        longest = std::max(longest, static_cast<int>(grade.kinds.size()));
+        if (column >= lastColumn) {
+            lastColumn = column;
+            lastLength = static_cast<int>(grade.kinds.size());
+        }
+    }
+    // 全部 at the foot of the last column, below its kinds.
+    KindLayout->removeWidget(AllKindsBox);
+    KindLayout->addWidget(AllKindsBox, std::max(longest, lastLength + 1), lastColumn);
 }
 
 void SheetsWindow::AllKindsBoxClick(bool checked)
@@ -142,9 +177,8 @@ void SheetsWindow::rememberSettings() const
 
 void SheetsWindow::OptionChange()
 {
-    if (!drawnSeed_.isEmpty() && SeedEdit->text() == drawnSeed_)
+    if (drawnSeed_.optionChanged(SeedEdit->text().toStdString()))
         SeedEdit->clear();
-    drawnSeed_.clear();
 }
 
 void SheetsWindow::warn(QProgressDialog &progress, const QString &message)
@@ -227,42 +261,45 @@ void SheetsWindow::PrintButtonClick()
 
 std::optional<SheetOptions> SheetsWindow::chosenOptions()
 {
-    SheetOptions options;
-    options.kinds.clear();
+    MakerChoices choices;
     for (int kind = 0; kind < kindBoxes_.size(); ++kind) {
         if (kindBoxes_[kind]->isChecked())
-            options.kinds.push_back(kind);
+            choices.kinds.kinds.push_back(kind);
     }
-    if (options.kinds.empty())
+    choices.count = std::to_string(CountBox->value());
+    choices.sets = std::to_string(SetsBox->value());
+    choices.onlySets = OnlySetsEdit->text().toStdString();
+    choices.seed = SeedEdit->text().toStdString();
+    choices.wholeOnly = WholeBox->isChecked();
+    choices.paper = kPapers[PaperBox->currentIndex()];
+    choices.answers = kOrders[AnswersBox->currentIndex()];
+    choices.layout = kLayouts[LayoutBox->currentIndex()];
+    const MakerReading reading = readMakerChoices(choices, clockMilliseconds());
+    if (!reading.refusals.empty()) {
+        refuse(reading.refusals.front());
         return std::nullopt;
-    options.count = CountBox->value();
-    options.wholeOnly = WholeBox->isChecked();
-    options.sets = SetsBox->value();
-    // Some sets of the run again, such as one pupil's: empty for all.
-    if (!takeField(MakerField::OnlySets, *OnlySetsEdit, options))
-        return std::nullopt;
-    options.paper = kPapers[PaperBox->currentIndex()];
-    options.answers = kOrders[AnswersBox->currentIndex()];
-    options.layout = kLayouts[LayoutBox->currentIndex()];
-    if (makerFieldText(SeedEdit->text().toStdString()).empty()) {
-        options.seed = seedFromClock();
-        drawnSeed_ = QString::number(options.seed);
-        SeedEdit->setText(drawnSeed_);
-    } else if (!takeField(MakerField::Seed, *SeedEdit, options)) {
-        return std::nullopt;
+    }
+    if (reading.seedDrawn) {
+        drawnSeed_.drawn(reading.options.seed);
+        SeedEdit->setText(QString::number(reading.options.seed));
     }
     rememberSettings();
-    return options;
+    return reading.options;
 }
 
-bool SheetsWindow::takeField(MakerField field, QLineEdit &edit, SheetOptions &options)
+void SheetsWindow::refuse(const MakerRefusal &refusal)
 {
-    const std::optional<std::string> refused = readMakerField(field, edit.text().toStdString(), options);
-    if (!refused)
-        return true;
-    QMessageBox::warning(this, text(sheetTexts::kTitle), QString::fromStdString(*refused));
-    edit.setFocus();
-    return false;
+    // No kind: the status line says so already, and the buttons wait for one.
+    if (refusal.field == MakerField::Kinds)
+        return;
+    QMessageBox::warning(this, text(sheetTexts::kTitle), QString::fromStdString(refusal.message));
+    switch (refusal.field) {
+    case MakerField::Count: CountBox->setFocus(); break;
+    case MakerField::Sets: SetsBox->setFocus(); break;
+    case MakerField::OnlySets: OnlySetsEdit->setFocus(); break;
+    case MakerField::Seed: SeedEdit->setFocus(); break;
+    case MakerField::Kinds: break;
+    }
 }
 
 QString SheetsWindow::suggestedFileName(const SheetOptions &options) const

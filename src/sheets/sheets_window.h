@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "sheet_layout/maker_fields.h"
+#include "sheet_layout/maker_choices.h"
 #include "sheet_render/sheet_document.h"
 #include "ui_sheets_window.h"
 
@@ -34,18 +34,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // A box for each kind of the table, in the column of its school year
+    // under the year's box, in the tab order after it.
+    void placeKindBoxes();
     // Ticks or unticks every one of the boxes, as 全部 and a year's box do.
     static void tick(const QList<QCheckBox *> &boxes, bool checked);
     // The choices the teacher made last time (QSettings), and keeping them.
     void restoreSettings();
     void rememberSettings() const;
     // The choices, with a new seed from the clock when none is given, which
-    // then stands in the seed field; nothing when the seed cannot be used,
-    // after telling the user.
+    // then stands in the seed field; nothing when a value is refused, after
+    // telling the user.
     std::optional<SheetOptions> chosenOptions();
-    // A typed field read into the options; when refused, its message is told
-    // and the field takes the focus.
-    bool takeField(MakerField field, QLineEdit &edit, SheetOptions &options);
+    // A refused value's message told, and its field takes the focus.
+    void refuse(const MakerRefusal &refusal);
     // A failure, told once the progress dialog is gone: it would otherwise
     // come up over the message and hold it.
     void warn(QProgressDialog &progress, const QString &message);
@@ -61,7 +63,5 @@ private:
     };
     QList<GradeChoice> grades_;
     QString lastFolder_;
-    // The seed the window drew, as it stands in the seed field: kept for the
-    // saved PDF and the printed sheets alike, until an option changes.
-    QString drawnSeed_;
+    DrawnSeed drawnSeed_;
 };

@@ -51,12 +51,12 @@ SORATOKO_EXPORT("error_text_size") std::size_t error_text_size()
 // The kind selector's items, 0 to kind_count() - 1, UTF-8 up to their first 0.
 SORATOKO_EXPORT("kind_count") int kind_count()
 {
-    return kDrillKindCount;
+    return drillKindCount();
 }
 
 SORATOKO_EXPORT("kind_label") const char *kind_label(int kind)
 {
-    return kind >= 0 && kind < kDrillKindCount ? questionKind(kind).label : "";
+    return kind >= 0 && kind < drillKindCount() ? questionKind(kind).label : "";
 }
 
 SORATOKO_EXPORT("quiz_create") int quiz_create()

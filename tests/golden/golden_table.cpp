@@ -15,6 +15,7 @@
 #include "records/record_figures.h"
 #include "records/record_figures_json.h"
 #include "records/record_json.h"
+#include "sheet_layout/maker_choices.h"
 #include "sheet_layout/maker_fields.h"
 #include "sheet_layout/sheet_plan.h"
 
@@ -43,25 +44,6 @@ void addSet(std::string &table, const SheetOptions &options, int set, const std:
 {
     for (const SheetEntry &entry : drawSet(options, set))
         table += label + "\t" + entry.questionText + "\t" + entry.answerText + "\t" + entry.answerUnit + "\n";
-}
-
-// The kinds of some school years and named kinds, in the table's order, as
-// the maker's --grade and --kind and its window's year boxes choose them.
-std::vector<int> kindsOfChoice(const std::vector<int> &grades, const std::vector<int> &kinds)
-{
-    std::array<bool, kKindCount> chosen{};
-    for (const int kind : kinds)
-        chosen[static_cast<std::size_t>(kind)] = true;
-    for (const int grade : grades) {
-        for (const int kind : kindsOfGrade(grade))
-            chosen[static_cast<std::size_t>(kind)] = true;
-    }
-    std::vector<int> choice;
-    for (int kind = 0; kind < kKindCount; ++kind) {
-        if (chosen[static_cast<std::size_t>(kind)])
-            choice.push_back(kind);
-    }
-    return choice;
 }
 
 // A pupil's records as the page hands them back: two days in Japan and one
@@ -119,9 +101,9 @@ std::string goldenTable()
 
     table += "# school years: years and kinds, the kinds they give; question, answer, unit\n";
     for (const auto &[label, grades, kinds] : std::array<std::tuple<const char *, std::vector<int>, std::vector<int>>, 3>{{
-             {"grade 2", {2}, {}}, {"grade 3, percent", {3}, {kPercentKind}}, {"grades 2 to 5", {2, 3, 4, 5}, {}}}}) {
+             {"grade 2", {2}, {}}, {"grade 3, percent", {3}, {10}}, {"grades 2 to 5", {2, 3, 4, 5}, {}}}}) {
         SheetOptions options;
-        options.kinds = kindsOfChoice(grades, kinds);
+        options.kinds = chosenKinds({kinds, grades});
         options.count = 12;
         options.sets = 2;
         options.seed = 4711;
@@ -203,7 +185,7 @@ std::string goldenTable()
     table += "# mistakes: kind, answer unit, expected, typed; the mistake and its power of ten\n";
     for (const auto &[kind, unit, expected, typed] : std::array<std::tuple<int, const char *, double, const char *>, 8>{{
              {1, "m", 0.1, "0.01"}, {1, "m", 0.1, "1000"}, {1, "m", 0.3, "0.30000000000000004"}, {1, "m", 0.3, "0.3e1"},
-             {kPercentKind, "％", 35, "0.0035"}, {8, "立方cm", 1, "1e-12"}, {6, "平方km", 3.2, "3.02"}, {0, "cm", 0.1, "-0.1"}}}) {
+             {10, "％", 35, "0.0035"}, {8, "立方cm", 1, "1e-12"}, {6, "平方km", 3.2, "3.02"}, {0, "cm", 0.1, "-0.1"}}}) {
         const Mistake mistake = mistakeOf(kind, unit, expected, typed);
         table += std::string(questionKind(kind).name) + " " + unit + " " + bitsOf(expected) + " [" + typed + "]\t" +
                  mistakeKindName(mistake.kind) + " " + std::to_string(mistake.power) + "\n";

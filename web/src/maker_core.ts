@@ -17,13 +17,20 @@ interface MakerExports {
   maker_kind_label(kind: number): number;
   maker_kind_name(kind: number): number;
   maker_kind_grade(kind: number): number;
+  maker_kind_default(kind: number): number;
+  maker_year_count(): number;
+  maker_year(index: number): number;
+  maker_field_default(field: number): number;
   maker_begin(): void;
   maker_choose_kind(kind: number): void;
   maker_choose(option: number, choice: number): void;
-  maker_read_field(field: number, length: number): number;
-  maker_field_empty(length: number): number;
-  maker_clock_seed(milliseconds: number): number;
-  maker_plan(): number;
+  maker_give_field(field: number, length: number): void;
+  maker_read(milliseconds: number): number;
+  maker_refusal(field: number): number;
+  maker_seed(): number;
+  maker_seed_drawn(): number;
+  maker_option_changed(length: number): number;
+  maker_seed_typed(): void;
   maker_paper(measure: number): number;
   maker_draw_page(index: number, fontAscent: number): number;
   maker_page_svg(): number;
@@ -34,10 +41,18 @@ export interface MakerKind {
   label: string;
   name: string;
   grade: number;
+  // Ticked before the teacher chooses.
+  ticked: boolean;
 }
 
-export const enum MakerField { Count = 0, Sets = 1, Seed = 2, OnlySets = 3 }
+export const enum MakerField { Count = 0, Sets = 1, Seed = 2, OnlySets = 3, Kinds = 4 }
 export const enum MakerChoice { Whole = 0, Answers = 1, Paper = 2, Layout = 3 }
+
+// A job read: its number of pages and its seed, drawn from the clock when
+// its field was empty; or the refusals, each by its field.
+export type MakerReading =
+  | { pages: number; seed: number; seedDrawn: boolean }
+  | { refusals: Map<MakerField, string> };
 
 export interface PaperSize {
   widthMm: number;
@@ -67,9 +82,23 @@ export class MakerCore {
       this.core.maker_kind_label(index);
       const label = this.shownText();
       this.core.maker_kind_name(index);
-      kinds.push({ index, label, name: this.shownText(), grade: this.core.maker_kind_grade(index) });
+      kinds.push({ index, label, name: this.shownText(), grade: this.core.maker_kind_grade(index),
+        ticked: this.core.maker_kind_default(index) !== 0 });
     }
     return kinds;
+  }
+
+  // The school years with kinds, from the lowest.
+  years(): number[] {
+    const years: number[] = [];
+    for (let index = 0; index < this.core.maker_year_count(); ++index) years.push(this.core.maker_year(index));
+    return years;
+  }
+
+  // A field's text before the teacher types.
+  fieldDefault(field: MakerField): string {
+    this.core.maker_field_default(field);
+    return this.shownText();
   }
 
   begin(): void {
@@ -84,24 +113,29 @@ export class MakerCore {
     this.core.maker_choose(option, choice);
   }
 
-  // The field's text taken, or the message, naming the field, that refuses it.
-  readField(field: MakerField, typed: string): string | undefined {
-    return this.core.maker_read_field(field, this.pass(typed)) === 0 ? undefined : this.shownText();
+  giveField(field: MakerField, typed: string): void {
+    this.core.maker_give_field(field, this.pass(typed));
   }
 
-  // Whether the field counts as left empty (an empty seed is drawn from the clock).
-  fieldIsEmpty(typed: string): boolean {
-    return this.core.maker_field_empty(this.pass(typed)) !== 0;
+  // Everything given read, as the window reads it.
+  read(): MakerReading {
+    const pages = this.core.maker_read(Date.now());
+    if (pages >= 0) return { pages, seed: this.core.maker_seed() >>> 0, seedDrawn: this.core.maker_seed_drawn() !== 0 };
+    const refusals = new Map<MakerField, string>();
+    for (const field of [MakerField.Count, MakerField.Sets, MakerField.OnlySets, MakerField.Seed, MakerField.Kinds]) {
+      if (this.core.maker_refusal(field) !== 0) refusals.set(field, this.shownText());
+    }
+    return { refusals };
   }
 
-  clockSeed(): number {
-    return this.core.maker_clock_seed(Date.now()) >>> 0;
+  // An option changed: whether the seed field, still showing the drawn
+  // seed, is to be emptied for a new one.
+  optionChanged(seedField: string): boolean {
+    return this.core.maker_option_changed(this.pass(seedField)) !== 0;
   }
 
-  // The number of pages, or the message when there is nothing to make.
-  plan(): number | string {
-    const pages = this.core.maker_plan();
-    return pages < 0 ? this.shownText() : pages;
+  seedTyped(): void {
+    this.core.maker_seed_typed();
   }
 
   paper(): PaperSize {

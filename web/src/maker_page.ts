@@ -18,8 +18,6 @@ const PROGRESS_AFTER_MS = 200;
 // The work between two frames, so that the page keeps answering.
 const FRAME_BUDGET_MS = 8;
 
-const GRADES = [2, 3, 4, 5];
-
 // "問題数(&C)" as "問題数(C)" with C as the access key.
 function caption(text: string): { text: string; key?: string } {
   const key = text.match(/&(\w)/)?.[1];
@@ -51,7 +49,6 @@ export class MakerPage {
   private button!: HTMLButtonElement;
   private status!: HTMLElement;
   private progress!: HTMLProgressElement;
-  private drawnSeed: string | undefined;
   private running = false;
 
   // root: the page's <main>, which the form fills.
@@ -63,11 +60,11 @@ export class MakerPage {
     this.root.append(this.kindGroup(this.kinds));
     const choices = element('div', 'choices');
     choices.append(
-      this.textField(MakerField.Count, 'CountBox', '10'),
+      this.textField(MakerField.Count, 'CountBox', core.fieldDefault(MakerField.Count)),
       this.checkField(),
-      this.textField(MakerField.Sets, 'SetsBox', '1'),
-      this.textField(MakerField.OnlySets, 'OnlySetsEdit', ''),
-      this.textField(MakerField.Seed, 'SeedEdit', ''),
+      this.textField(MakerField.Sets, 'SetsBox', core.fieldDefault(MakerField.Sets)),
+      this.textField(MakerField.OnlySets, 'OnlySetsEdit', core.fieldDefault(MakerField.OnlySets)),
+      this.textField(MakerField.Seed, 'SeedEdit', core.fieldDefault(MakerField.Seed)),
       this.selectField(MakerChoice.Paper, 'PaperBox'),
       this.selectField(MakerChoice.Answers, 'AnswersBox'),
       this.selectField(MakerChoice.Layout, 'LayoutBox'),
@@ -143,7 +140,7 @@ export class MakerPage {
     // A column for each school year, headed by the box that takes all of
     // its kinds, as in the maker's window; Tab goes down each column.
     const columns = element('div', 'KindColumns');
-    for (const grade of GRADES) {
+    for (const grade of this.core.years()) {
       const column = element('div');
       column.className = 'year';
       column.setAttribute('role', 'group');
@@ -173,7 +170,7 @@ export class MakerPage {
       this.kindsChanged();
     });
     group.append(columns);
-    this.kindBoxes[0].checked = true; // the command line's default kind
+    for (const kind of kinds) this.kindBoxes[kind.index].checked = kind.ticked;
     this.kindMessage = element('p', 'KindGroupMessage');
     this.kindMessage.className = 'message';
     group.append(this.kindMessage);
@@ -209,8 +206,7 @@ export class MakerPage {
   // Other sheets than the drawn seed stands for: a new seed next time.
   private optionChanged(): void {
     const seed = this.fields.get(MakerField.Seed)?.input;
-    if (seed && this.drawnSeed !== undefined && seed.value === this.drawnSeed) seed.value = '';
-    this.drawnSeed = undefined;
+    if (seed && this.core.optionChanged(seed.value)) seed.value = '';
   }
 
   // A field's row: the window's label for it ("問題数(C)", its access key C)
@@ -240,7 +236,7 @@ export class MakerPage {
     message.className = 'message';
     input.setAttribute('aria-describedby', message.id);
     input.addEventListener('input', () => {
-      if (field === MakerField.Seed) this.drawnSeed = undefined;
+      if (field === MakerField.Seed) this.core.seedTyped();
       else this.optionChanged();
     });
     row.append(message);
@@ -265,14 +261,17 @@ export class MakerPage {
   }
 
   // Reads every field and plans the job: its number of pages when all are
-  // taken, else nothing, and each refused field shows its message and the
-  // first takes the focus.
+  // taken, with a drawn seed put in its field, else nothing, and each refused
+  // field shows its message and the first takes the focus.
   private readOptions(): number | undefined {
     const core = this.core;
     core.begin();
     this.kindBoxes.forEach((box, index) => { if (box.checked) core.chooseKind(index); });
     core.choose(MakerChoice.Whole, this.whole.checked ? 1 : 0);
     for (const [choice, select] of this.selects) core.choose(choice, select.selectedIndex);
+    for (const [field, { input }] of this.fields) core.giveField(field, input.value);
+    const reading = core.read();
+    const refusals = 'refusals' in reading ? reading.refusals : new Map<MakerField, string>();
     let first: HTMLElement | undefined;
     const show = (target: HTMLElement, message: HTMLElement, text: string) => {
       message.textContent = text;
@@ -281,13 +280,15 @@ export class MakerPage {
     };
     for (const field of [MakerField.Count, MakerField.Sets, MakerField.OnlySets, MakerField.Seed]) {
       const { input, message } = this.fields.get(field)!;
-      show(input, message, core.readField(field, input.value) ?? '');
+      show(input, message, refusals.get(field) ?? '');
     }
-    const planned = first ? undefined : core.plan();
-    show(this.kindBoxes[0], this.kindMessage, typeof planned === 'string' ? planned : '');
-    if (typeof planned === 'string') first = this.kindBoxes.find((b) => b.checked) ?? this.kindBoxes[0];
+    const kinds = refusals.get(MakerField.Kinds) ?? '';
+    show(this.kindBoxes[0], this.kindMessage, kinds);
+    if (kinds) first = this.kindBoxes.find((b) => b.checked) ?? this.kindBoxes[0];
     first?.focus();
-    return typeof planned === 'number' ? planned : undefined;
+    if ('refusals' in reading) return undefined;
+    if (reading.seedDrawn) this.fields.get(MakerField.Seed)!.input.value = String(reading.seed);
+    return reading.pages;
   }
 
   // Lays the job's pages out a few at a time between frames, then opens the
@@ -297,14 +298,8 @@ export class MakerPage {
     this.sheets.clear();
     this.status.textContent = '';
     const seed = this.fields.get(MakerField.Seed)!.input;
-    if (this.core.fieldIsEmpty(seed.value)) {
-      this.drawnSeed = String(this.core.clockSeed());
-      seed.value = this.drawnSeed;
-    }
     const total = this.readOptions();
     if (total === undefined) {
-      if (this.drawnSeed !== undefined && seed.value === this.drawnSeed) seed.value = '';
-      this.drawnSeed = undefined;
       document.body.dataset.made = 'refused';
       return;
     }

@@ -45,12 +45,11 @@ export async function drawnTexts(module: BufferSource, fontAscent: number): Prom
             core.choose(MakerChoice.Paper, paper);
             core.choose(MakerChoice.Layout, layout);
             for (const [field, typed] of [[MakerField.Count, '30'], [MakerField.Sets, '2'], [MakerField.Seed, '4711']] as const) {
-              const refusal = core.readField(field, typed);
-              if (refusal) throw new Error(`the core refuses ${typed}: ${refusal}`);
+              core.giveField(field, typed);
             }
-            const pages = core.plan();
-            if (typeof pages === 'string') throw new Error(pages);
-            for (let page = 0; page < pages; ++page) sheets.push(...sheetTexts(core.pageSvg(page, fontAscent)));
+            const reading = core.read();
+            if ('refusals' in reading) throw new Error(`the core refuses: ${[...reading.refusals.values()].join(' ')}`);
+            for (let page = 0; page < reading.pages; ++page) sheets.push(...sheetTexts(core.pageSvg(page, fontAscent)));
           }
         }
       }

@@ -82,7 +82,7 @@ addText('\u3000、。・ー');
 for (const text of Object.values(texts)) addText(text);
 addText(JSON.stringify(form));
 addText(JSON.stringify(makerForm));
-const kindsSource = readFileSync(join(root, 'src/core/kinds.cpp'), 'utf8');
+const kindsSource = readFileSync(join(root, 'src/core/kinds.h'), 'utf8');
 for (const [, literal] of kindsSource.matchAll(/"((?:[^"\\]|\\.)*)"/g)) addText(JSON.parse(`"${literal}"`));
 for (const page of ['index.html', 'maker.html', 'records.html']) addText(readFileSync(join(web, 'static', page), 'utf8'));
 const characters = [...shown].filter((c) => c !== '\n' && c !== '\r').sort().join('');

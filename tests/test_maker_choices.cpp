@@ -1,0 +1,105 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The maker's reader of what a teacher gave, as its window and its page hand
+// it over: which values it refuses, with their fields, and when it draws a
+// seed from the clock.
+
+#include "core/kinds.h"
+#include "sheet_layout/maker_choices.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(MakerChoices)
+
+namespace {
+
+MakerChoices given(std::vector<int> kinds, const char *count, const char *sets, const char *onlySets, const char *seed)
+{
+    MakerChoices choices;
+    choices.kinds.kinds = std::move(kinds);
+    choices.count = count;
+    choices.sets = sets;
+    choices.onlySets = onlySets;
+    choices.seed = seed;
+    return choices;
+}
+
+// The clock's milliseconds; its seed is their last six digits.
+constexpr std::int64_t kClock = 1767270896789;
+
+} // namespace
+
+class MakerChoicesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void reading_data();
+    void reading();
+    void kindsInTheTablesOrder();
+    void drawnSeedLetGo();
+};
+
+void MakerChoicesTest::reading_data()
+{
+    QTest::addColumn<MakerChoices>("choices");
+    // The refused fields in order: count, sets, seed, only these sets, kinds.
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<qint64>("seed");     // -1 when refused
+    QTest::addColumn<bool>("drawn");
+
+    QTest::newRow("all typed") << given({0}, "10", "3", "2", "4711") << "" << qint64{4711} << false;
+    QTest::newRow("blanks and full-width digits") << given({0}, " １２ ", "\t3", "\u3000", "４７１１") << ""
+                                                  << qint64{4711} << false;
+    QTest::newRow("empty seed: the clock's") << given({0}, "10", "1", "", "") << "" << qint64{896789} << true;
+    QTest::newRow("a blank seed is empty") << given({0}, "10", "1", "", "  ") << "" << qint64{896789} << true;
+    QTest::newRow("every field refused") << given({0}, "0", "101", "x", "-1") << "csod" << qint64{-1} << false;
+    QTest::newRow("sets to make beyond the sets") << given({0}, "10", "2", "3", "") << "o" << qint64{-1} << false;
+    QTest::newRow("no kind") << given({}, "10", "1", "", "") << "k" << qint64{-1} << false;
+    QTest::newRow("no kind, and a field refused: the field's alone") << given({}, "0", "1", "", "") << "c"
+                                                                      << qint64{-1} << false;
+}
+
+void MakerChoicesTest::reading()
+{
+    QFETCH(MakerChoices, choices);
+    QFETCH(QString, refused);
+    QFETCH(qint64, seed);
+    QFETCH(bool, drawn);
+
+    const MakerReading reading = readMakerChoices(choices, kClock);
+    QString fields;
+    for (const MakerRefusal &refusal : reading.refusals) {
+        QVERIFY(!refusal.message.empty());
+        fields += QLatin1Char("csdok"[static_cast<int>(refusal.field)]);
+    }
+    QCOMPARE(fields, refused);
+    QCOMPARE(reading.seedDrawn, drawn);
+    if (seed >= 0)
+        QCOMPARE(qint64{reading.options.seed}, seed);
+}
+
+void MakerChoicesTest::kindsInTheTablesOrder()
+{
+    QCOMPARE(chosenKinds({{14, 3, 3}, {}, false}), (std::vector<int>{3, 14}));
+    QCOMPARE(chosenKinds({{14}, {3}, false}), (std::vector<int>{3, 4, 14}));
+    QCOMPARE(chosenKinds({{}, {}, true}).size(), std::size_t{kKindCount});
+    QVERIFY(chosenKinds({}).empty());
+}
+
+void MakerChoicesTest::drawnSeedLetGo()
+{
+    DrawnSeed seed;
+    QVERIFY(!seed.optionChanged("4711")); // the teacher's own seed stays
+    seed.drawn(896789);
+    QVERIFY(seed.optionChanged("896789"));
+    QVERIFY(!seed.optionChanged("")); // let go once
+    seed.drawn(896789);
+    seed.seedTyped();
+    QVERIFY(!seed.optionChanged("896789"));
+    seed.drawn(896789);
+    QVERIFY(!seed.optionChanged("8967")); // typed over, in part
+}
+
+QTEST_APPLESS_MAIN(MakerChoicesTest)
+#include "test_maker_choices.moc"
