@@ -173,8 +173,10 @@ async function moduleOf(driver, records, { name = '', group = '' } = {}) {
 async function readQrCode(driver) {
   await driver.run("document.getElementById('QrCode').scrollIntoView();");
   await driver.waitFor("return document.getElementById('QrCodeImage') !== null;", 'the QR code is drawn');
-  // Once drawn, the code is whole on the screen.
+  // Once drawn, the code is whole on the screen, and painted there: WebKit
+  // takes an element's screenshot from the frame last painted.
   await driver.run("document.getElementById('QrCode').scrollIntoView();");
+  await driver.run('return new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(true))));');
   const drawn = await driver.run(`const svg = document.getElementById('QrCodeImage');
     return { side: svg.viewBox.baseVal.width, modulePx: Number(svg.dataset.modulePx), width: svg.getBoundingClientRect().width };`);
   // The section rather than the <svg>: WebKit's screenshot of an <svg>
