@@ -239,7 +239,8 @@ if [ -d "$build/site" ]; then
     web_rounds=${SORATOKO_BENCH_WEB_ROUNDS:-$rounds}
     echo "web page: $web_rounds rounds of every action in Chromium and in WebKit, with the records kept and without" >&2
     without_records=""
-    if node "$root/web/tools/build_site.mjs" --root "$root" --wasm "$build/site/soratoko_core.wasm" --out "$work/site-without-records" \
+    if node "$root/web/tools/build_site.mjs" --root "$root" --wasm "$build/site/soratoko_core.wasm" \
+        --records-wasm "$build/site/soratoko_records.wasm" --out "$work/site-without-records" \
         --work "$work/site-without-records-work" --without-records >"$work/site-without-records.log" 2>&1; then
       without_records=$work/site-without-records
     else
@@ -278,6 +279,20 @@ if [ -d "$build/site" ]; then
       add_row "maker page" "not measured" - - -
       tail -5 "$work/maker_web.err" | sed 's/^/  /' >&2
     fi
+    # The records page's first view with a year of records against with ten answers.
+    echo "records page: its first view with a year of records and with ten answers, in Chromium and in WebKit" >&2
+    node "$root/bench/records_web_bench.mjs" "$build/site" >"$work/records_web" 2>"$work/records_web.err" || true
+    records_web() { tr ' ' '\n' < "$work/records_web" | sed -n "s/^$1=//p" | head -1; }
+    for browser in chromium webkit; do
+      year_ms=$(records_web "${browser}_records_year_ms")
+      if [ -n "$year_ms" ]; then
+        ten_ms=$(records_web "${browser}_records_ten_ms")
+        add_row "$browser: records page, a year" "$year_ms ms" "ten answers $ten_ms ms" "$(ratio "$year_ms" "$ten_ms")" -
+      else
+        add_row "$browser: records page" "not measured" - - -
+        tail -5 "$work/records_web.err" | sed 's/^/  /' >&2
+      fi
+    done
   else
     add_row "web page" "not measured" - - -
     tail -5 "$work/web.err" | sed 's/^/  /' >&2

@@ -48,26 +48,51 @@ std::optional<std::int64_t> periodBound(double bound)
     return static_cast<std::int64_t>(std::ceil(bound));
 }
 
-// The figures of the records read, over the period [from, to), or nothing
-// for a bad call.
-std::optional<RecordFigures> figuresOf(double from, double to)
+// The period last asked for, with what was made of the records read for it:
+// the page asks for the figures, the chart and the summary of one period in
+// turn, and each would cost a pass over a year of records.
+struct PeriodMade {
+    std::int64_t first = 0;
+    std::int64_t end = 0;
+    std::optional<RecordFigures> figures;
+    std::optional<std::vector<RecordEntry>> entries;
+};
+std::optional<PeriodMade> lastPeriod;
+
+// The period [from, to) as made for, or nothing for a bad call.
+PeriodMade *periodOf(double from, double to)
 {
     const std::optional<std::int64_t> first = periodBound(from);
     const std::optional<std::int64_t> end = periodBound(to);
     if (!first || !end || from > to)
-        return std::nullopt;
-    return recordFigures(reading.entries, *first, *end);
+        return nullptr;
+    if (!lastPeriod || lastPeriod->first != *first || lastPeriod->end != *end)
+        lastPeriod = PeriodMade{*first, *end, std::nullopt, std::nullopt};
+    return &*lastPeriod;
+}
+
+// The figures of the records read, over the period [from, to), or nothing
+// for a bad call.
+const RecordFigures *figuresOf(double from, double to)
+{
+    PeriodMade *period = periodOf(from, to);
+    if (!period)
+        return nullptr;
+    if (!period->figures)
+        period->figures = recordFigures(reading.entries, period->first, period->end);
+    return &*period->figures;
 }
 
 // The entries of the period [from, to) as what is handed in takes them, or
 // nothing for a bad call.
-std::optional<std::vector<RecordEntry>> entriesOf(double from, double to)
+const std::vector<RecordEntry> *entriesOf(double from, double to)
 {
-    const std::optional<std::int64_t> first = periodBound(from);
-    const std::optional<std::int64_t> end = periodBound(to);
-    if (!first || !end || from > to)
-        return std::nullopt;
-    return periodEntries(reading.entries, *first, *end);
+    PeriodMade *period = periodOf(from, to);
+    if (!period)
+        return nullptr;
+    if (!period->entries)
+        period->entries = periodEntries(reading.entries, period->first, period->end);
+    return &*period->entries;
 }
 
 } // namespace
@@ -85,6 +110,7 @@ SORATOKO_EXPORT("records_read") int records_read()
 {
     reading = readRecords(recordsInput);
     recordsInput = std::string();
+    lastPeriod.reset();
     return static_cast<int>(reading.entries.size());
 }
 
@@ -101,7 +127,7 @@ SORATOKO_EXPORT("records_broken") int records_broken()
 // The figures of the period [from, to) as JSON (records/record_figures_json.h).
 SORATOKO_EXPORT("records_figures") int records_figures(double from, double to)
 {
-    const std::optional<RecordFigures> figures = figuresOf(from, to);
+    const RecordFigures *figures = figuresOf(from, to);
     recordsOutput = figures ? recordFiguresJson(*figures) : std::string();
     return figures ? 0 : 1;
 }
@@ -109,7 +135,7 @@ SORATOKO_EXPORT("records_figures") int records_figures(double from, double to)
 // The chart of the period [from, to): one <svg> element (records/record_chart.h).
 SORATOKO_EXPORT("records_chart") int records_chart(double from, double to)
 {
-    const std::optional<RecordFigures> figures = figuresOf(from, to);
+    const RecordFigures *figures = figuresOf(from, to);
     recordsOutput = figures ? recordChart(*figures) : std::string();
     return figures ? 0 : 1;
 }

@@ -70,6 +70,19 @@ for (const [from, to] of [[NaN, 1], [0, NaN], [2, 1], [Infinity, -Infinity]]) {
     expect(`${name}(${from}, ${to}) text`, got, '');
   }
 }
+// The records read anew: none, then all again; every export of the same
+// period tells of the records read last.
+const readAnew = (json) => {
+  const given = new TextEncoder().encode(json);
+  new Uint8Array(memory.buffer, core.records_buffer(given.length), given.length).set(given);
+  return core.records_read();
+};
+const [whole, empty] = [charts.find(({ to }) => to > 1), charts.find(({ to }) => to === 1)];
+readAnew('[]');
+expect('records_figures after no records read', JSON.parse(call('records_figures', whole.from, whole.to).text).days.length, 0);
+expect('records_chart after no records read', call('records_chart', whole.from, whole.to).text, empty.text);
+readAnew(`[${records.join(',')}]`);
+expect('records_chart once the records are read again', call('records_chart', whole.from, whole.to).text, whole.text);
 
 if (failures.length > 0) {
   console.log(failures.join('\n'));

@@ -12,7 +12,8 @@ const DRIVER = '/usr/bin/WebKitWebDriver';
 const BROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
 
 // W3C WebDriver's codes for the keys the pages are driven with.
-const KEYS = { Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Space: '\uE00D', ArrowDown: '\uE015', Backspace: '\uE003' };
+const KEYS = { Tab: '\uE004', Enter: '\uE007', Shift: '\uE008', Space: '\uE00D', ArrowDown: '\uE015', Backspace: '\uE003',
+  Escape: '\uE00C' };
 
 const freePort = () => new Promise((resolve) => {
   const probe = createServer().listen(0, '127.0.0.1', () => {
@@ -25,13 +26,15 @@ const freePort = () => new Promise((resolve) => {
 // ...args) (Execute Script, the script's `arguments` being args),
 // waitFor(script, what), open(url),
 // press(key) with key names as "Shift+Tab", type(text), click(selector),
-// which clicks the first element the CSS selector finds, closeTab(), which
-// closes the tab in use and goes on in a new one, and close(), which ends
-// the session and the driver. `quiet` keeps the driver's output away; `args`
-// go to the browser as well.
-export async function startWebKit({ quiet = false, args = [] } = {}) {
+// which clicks the first element the CSS selector finds, screenshot(selector),
+// a PNG of it, closeTab(), which closes the tab in use and goes on in a new
+// one, and close(), which ends the session and the driver. `quiet` keeps the
+// driver's output away; `args` go to the browser as well, and `env` to the
+// driver and the browser.
+export async function startWebKit({ quiet = false, args = [], env = {} } = {}) {
   const port = await freePort();
-  const driver = spawn(DRIVER, [`--port=${port}`], { stdio: ['ignore', quiet ? 'ignore' : 'inherit', quiet ? 'ignore' : 'inherit'] });
+  const driver = spawn(DRIVER, [`--port=${port}`], { stdio: ['ignore', quiet ? 'ignore' : 'inherit', quiet ? 'ignore' : 'inherit'],
+    env: { ...process.env, ...env } });
   const call = async (method, path, body) => {
     const response = await fetch(`http://127.0.0.1:${port}${path}`, {
       method,
@@ -87,6 +90,11 @@ export async function startWebKit({ quiet = false, args = [] } = {}) {
     click: async (selector) => {
       const element = await session('POST', '/element', { using: 'css selector', value: selector });
       await session('POST', `/element/${Object.values(element)[0]}/click`, {});
+    },
+    // A PNG of the first element the CSS selector finds.
+    screenshot: async (selector) => {
+      const element = await session('POST', '/element', { using: 'css selector', value: selector });
+      return Buffer.from(await session('GET', `/element/${Object.values(element)[0]}/screenshot`), 'base64');
     },
     closeTab: async () => {
       const { handle } = await session('POST', '/window/new', { type: 'tab' });

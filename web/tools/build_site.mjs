@@ -3,14 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Builds the static site:
-//   node build_site.mjs --root REPO --wasm soratoko_core.wasm --out SITE --work FOLDER [--without-records]
+//   node build_site.mjs --root REPO --wasm soratoko_core.wasm --records-wasm soratoko_records.wasm --out SITE
+//     --work FOLDER [--without-records]
 // --without-records: a drill page that keeps no records, for the benchmarks
 // to measure the keeping against.
 // The drill page's controls come from the drill window's own form (form1.ui),
 // the maker page's labels from the maker's window (sheets_window.ui),
-// their texts and messages from the program's and the maker's texts and the
-// codes that cross the module's seam from its headers, so none is written a
-// second time;
+// their texts and messages from the program's, the maker's and the
+// records' texts and the codes that cross the module's seam from its
+// headers, so none is written a second time;
 // the font is IPAGothic cut down to every character the page can show, and
 // the build fails when a page or a sheet can draw one that it lacks; the
 // service worker precaches every file of the site under a version that is
@@ -28,10 +29,10 @@ import { readSeamOf } from './read_seam.mjs';
 import { readTexts } from './read_texts.mjs';
 
 const { values: options } = parseArgs({
-  options: { root: { type: 'string' }, wasm: { type: 'string' }, out: { type: 'string' }, work: { type: 'string' },
-    'without-records': { type: 'boolean', default: false } },
+  options: { root: { type: 'string' }, wasm: { type: 'string' }, 'records-wasm': { type: 'string' }, out: { type: 'string' },
+    work: { type: 'string' }, 'without-records': { type: 'boolean', default: false } },
 });
-for (const name of ['root', 'wasm', 'out', 'work']) {
+for (const name of ['root', 'wasm', 'records-wasm', 'out', 'work']) {
   if (!options[name]) {
     console.error(`build_site.mjs: --${name} is missing`);
     process.exit(2);
@@ -95,7 +96,7 @@ addText(JSON.stringify(form));
 addText(JSON.stringify(makerForm));
 const kindsSource = readFileSync(join(root, 'src/core/kinds.h'), 'utf8');
 for (const [, literal] of kindsSource.matchAll(/"((?:[^"\\]|\\.)*)"/g)) addText(JSON.parse(`"${literal}"`));
-for (const page of ['index.html', 'maker.html']) addText(readFileSync(join(web, 'static', page), 'utf8'));
+for (const page of ['index.html', 'maker.html', 'records.html']) addText(readFileSync(join(web, 'static', page), 'utf8'));
 const characters = [...shown].filter((c) => c !== '\n' && c !== '\r').sort().join('');
 writeFileSync(join(work, 'characters.txt'), characters);
 mkdirSync(join(site, 'fonts'), { recursive: true });
@@ -148,10 +149,14 @@ await build({ ...bundling, entryPoints: [join(web, 'src/main.ts')], format: 'esm
   plugins: [generated], define: { KEEP_RECORDS: JSON.stringify(!options['without-records']) } });
 await build({ ...bundling, entryPoints: [join(web, 'src/maker_main.ts')], format: 'esm', outfile: join(site, 'maker.js'),
   plugins: [generated] });
+await build({ ...bundling, entryPoints: [join(web, 'src/records_main.ts')], format: 'esm', outfile: join(site, 'records.js'),
+  plugins: [generated] });
 
 // The files the page needs.
 copyFileSync(options.wasm, join(site, 'soratoko_core.wasm'));
-for (const name of ['index.html', 'style.css', 'maker.html', 'maker.css', 'shared.css', 'manifest.webmanifest']) copyFileSync(join(web, 'static', name), join(site, name));
+copyFileSync(options['records-wasm'], join(site, 'soratoko_records.wasm'));
+for (const name of ['index.html', 'style.css', 'maker.html', 'maker.css', 'records.html', 'records.css', 'shared.css',
+  'manifest.webmanifest']) copyFileSync(join(web, 'static', name), join(site, name));
 mkdirSync(join(site, 'assets'), { recursive: true });
 for (const name of [texts.kMascotPicture, texts.kRightPicture, texts.kWrongPicture, texts.kRightSound, texts.kWrongSound]) {
   copyFileSync(join(root, 'assets', name), join(site, 'assets', name));
