@@ -7,7 +7,7 @@
 // page the options that make the sheets again.
 #include "core/kinds.h"
 #include "sheet_layout/maker_page.h"
-#include "sheet_layout/sheet_plan.h"
+#include "sheet_layout/maker_job_plan.h"
 
 #include <QStringList>
 #include <QTest>

@@ -5,7 +5,7 @@
 // What the quiz session shows and plays, on the window's controls.
 #include "drill_window/tform1.h"
 
-#include "core/program_texts.h"
+#include "core/quiz_feedback.h"
 #include "drill_window/count_box.h"
 #include "drill_window/picture_loader.h"
 #include "drill_window/qt_text.h"
@@ -13,13 +13,6 @@
 
 #include <QInputDialog>
 #include <QLineEdit>
-
-namespace {
-
-constexpr QColor kTeal(0, 128, 128);
-constexpr QColor kRed(255, 0, 0);
-
-} // namespace
 
 void TForm1::showText(QuizField field, const std::string &text)
 {
@@ -62,7 +55,7 @@ void TForm1::showText(QuizField field, const std::string &text)
 
 void TForm1::setMessageColour(MessageColour colour)
 {
-    setMessageColour(colour == MessageColour::Red ? kRed : kTeal);
+    setMessageColour(QColor(static_cast<QRgb>(messageRgb(colour))));
 }
 
 void TForm1::focusTypedAnswer()
@@ -72,16 +65,13 @@ void TForm1::focusTypedAnswer()
 
 Outcome TForm1::showPicture(Picture picture)
 {
-    const char *file = picture == Picture::Right   ? texts::kRightPicture
-                       : picture == Picture::Wrong ? texts::kWrongPicture
-                                                   : texts::kMascotPicture;
-    return outcomeOf([&] { Image1->setPicture(loadBitmapPicture(file)); });
+    return outcomeOf([&] { Image1->setPicture(loadBitmapPicture(pictureFile(picture).file)); });
 }
 
 // The sound plays on while the window goes on; a new one cuts off the last.
 Outcome TForm1::playSound(Sound sound)
 {
-    return outcomeOf([&] { MediaPlayer1->play(sound == Sound::Right ? texts::kRightSound : texts::kWrongSound); });
+    return outcomeOf([&] { MediaPlayer1->play(soundFile(sound)); });
 }
 
 // One box, made once: making a dialog costs more than a frame.

@@ -10,7 +10,7 @@
 #include "drill_window/print_gates.h"
 #include "plugin_api/plugin_loader.h"
 #include "program_error/program_error.h"
-#include "sheet_layout/print_run.h"
+#include "sheet_layout/drill_print_run.h"
 
 #include <QScopeGuard>
 

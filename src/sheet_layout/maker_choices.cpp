@@ -28,6 +28,11 @@ std::vector<int> chosenKinds(const KindChoice &choice)
     return kinds;
 }
 
+bool everyKindChosen(const SheetOptions &options)
+{
+    return options.kinds.size() == static_cast<std::size_t>(kKindCount);
+}
+
 MakerReading readMakerChoices(const MakerChoices &choices, std::int64_t clockMilliseconds)
 {
     MakerReading reading;

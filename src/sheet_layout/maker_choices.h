@@ -25,6 +25,10 @@ struct KindChoice {
 // a set mixes them, the same from every face.
 std::vector<int> chosenKinds(const KindChoice &choice);
 
+// Whether the options take every kind, which the options line and the file
+// name the window offers call "all".
+bool everyKindChosen(const SheetOptions &options);
+
 // What a teacher gave the maker's window or its page: the fields' texts as
 // typed (a spin box's as it shows its number) and the other choices.
 struct MakerChoices {

@@ -12,7 +12,7 @@
 
 // The fields that a teacher types into, in the maker's window and on its
 // web page, and the kinds' boxes, which a refusal may also name.
-enum class MakerField { Count, Sets, Seed, OnlySets, Kinds };
+enum class MakerField { Count = 0, Sets = 1, Seed = 2, OnlySets = 3, Kinds = 4 };
 
 // What a field holds as both faces read it: the blanks around it are no part
 // of it, and full-width digits and signs are their ASCII forms, as an input

@@ -4,9 +4,9 @@
 
 #include "sheet_layout/maker_page.h"
 
-#include "sheet_layout/class_worksheet.h"
+#include "sheet_layout/maker_worksheet.h"
 #include "sheet_layout/sheet_text_width.h"
-#include "sheet_layout/worksheet_layout.h"
+#include "sheet_layout/drill_sheet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,8 +24,6 @@ constexpr double kOptionsPoints = 6;
 constexpr double kSmallestOptionsPoints = 4;
 constexpr std::int32_t kOptionsDrop = 140;
 constexpr std::size_t kMostOptionLines = 2;
-
-constexpr double kMillimetresPerInch = 25.4;
 
 // The options text broken before an option where a line would grow wider
 // than `width`; an option and its value stay together.

@@ -4,18 +4,14 @@
 
 #pragma once
 
+#include "sheet_layout/layout_resolution.h"
 #include "sheet_layout/page_geometry.h"
 #include "sheet_layout/sheet_canvas.h"
 #include "sheet_layout/sheet_options.h"
-#include "sheet_layout/sheet_plan.h"
+#include "sheet_layout/maker_job_plan.h"
 
 #include <cstdint>
 #include <vector>
-
-// The worksheet maker lays a page out for a 600 dpi printer; each face then
-// scales it to its device, so that it looks the same in a PDF, on a printer
-// and in a browser.
-inline constexpr double kMakerLayoutDpi = 600;
 
 // The printable area of a paper in the maker's layout pixels: the paper less
 // the margins of a common office printer (5 mm each side).

@@ -32,7 +32,7 @@ inline constexpr const char *kPrintOrSave = "印刷の画面で「PDFに保存�
 inline constexpr const char *kToTheDrill = "ドリルへ";
 inline constexpr const char *kToTheMaker = "問題用紙を作る（先生用）";
 
-// The worksheet layout's title line and fields (class_worksheet.h).
+// The worksheet layout's title line and fields (maker_worksheet.h).
 inline constexpr const char *kWorksheetTitle = "単位の換算";
 inline constexpr const char *kWorksheetAnswerTitle = "単位の換算\u3000こたえ";
 inline constexpr const char *kClassField = "\u3000\u3000組\u3000\u3000番";
@@ -46,13 +46,13 @@ inline constexpr const char *kWorksheetPageOf = " / ";
 inline constexpr const char *kWorksheetNumberHead = "(";
 inline constexpr const char *kWorksheetNumberTail = ") ";
 inline constexpr const char *kWorksheetAnswerRoom = " = \u3000\u3000\u3000\u3000";
-// Every page's footer: "こたえ　セット 2/30　シード 4711" (sheet_plan.h).
+// Every page's footer: "こたえ　セット 2/30　シード 4711" (maker_job_plan.h).
 inline constexpr const char *kFooterAnswers = "こたえ\u3000";
 inline constexpr const char *kFooterSet = "セット ";
 inline constexpr const char *kFooterSetOf = "/";
 inline constexpr const char *kFooterSeed = "\u3000シード ";
 // An answer page's options under the footer, as the command line takes
-// them: "--kind mm-cm --count 10 --sets 30 --seed 4711" (sheet_plan.h).
+// them: "--kind mm-cm --count 10 --sets 30 --seed 4711" (maker_job_plan.h).
 inline constexpr const char *kOptionKind = "--kind";
 inline constexpr const char *kOptionCount = "--count";
 inline constexpr const char *kOptionSets = "--sets";

@@ -14,10 +14,10 @@ namespace {
 template <typename Choice>
 using Names = std::array<std::pair<Choice, const char *>, 3>;
 
-constexpr Names<Paper> kPapers{{{Paper::A4, "A4"}, {Paper::B5, "B5"}, {Paper::Letter, "Letter"}}};
-constexpr Names<AnswerOrder> kOrders{
+constexpr Names<Paper> kPaperNames{{{Paper::A4, "A4"}, {Paper::B5, "B5"}, {Paper::Letter, "Letter"}}};
+constexpr Names<AnswerOrder> kAnswerOrderNames{
     {{AnswerOrder::Pairs, "pairs"}, {AnswerOrder::End, "end"}, {AnswerOrder::None, "none"}}};
-constexpr std::array<std::pair<SheetLayout, const char *>, 2> kLayouts{
+constexpr std::array<std::pair<SheetLayout, const char *>, 2> kLayoutNames{
     {{SheetLayout::Drill, "drill"}, {SheetLayout::Worksheet, "worksheet"}}};
 
 template <typename Table, typename Choice>
@@ -44,30 +44,30 @@ auto choiceIn(const Table &table, std::string_view name) -> std::optional<typena
 
 const char *nameOf(Paper paper)
 {
-    return nameIn(kPapers, paper);
+    return nameIn(kPaperNames, paper);
 }
 
 const char *nameOf(AnswerOrder order)
 {
-    return nameIn(kOrders, order);
+    return nameIn(kAnswerOrderNames, order);
 }
 
 const char *nameOf(SheetLayout layout)
 {
-    return nameIn(kLayouts, layout);
+    return nameIn(kLayoutNames, layout);
 }
 
 std::optional<Paper> paperNamed(std::string_view name)
 {
-    return choiceIn(kPapers, name);
+    return choiceIn(kPaperNames, name);
 }
 
 std::optional<AnswerOrder> answerOrderNamed(std::string_view name)
 {
-    return choiceIn(kOrders, name);
+    return choiceIn(kAnswerOrderNames, name);
 }
 
 std::optional<SheetLayout> layoutNamed(std::string_view name)
 {
-    return choiceIn(kLayouts, name);
+    return choiceIn(kLayoutNames, name);
 }

@@ -4,7 +4,9 @@
 
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 enum class Paper { A4, B5, Letter };
@@ -14,8 +16,23 @@ enum class Paper { A4, B5, Letter };
 enum class AnswerOrder { Pairs, End, None };
 
 // How a page looks: as the drill's print button draws a sheet (ten rows and
-// a name box), or as a worksheet for a lesson (class_worksheet.h).
+// a name box), or as a worksheet for a lesson (maker_worksheet.h).
 enum class SheetLayout { Drill, Worksheet };
+
+// Each choice in the order that the maker's boxes list it, in the window
+// and on the page alike.
+inline constexpr Paper kPapers[] = {Paper::A4, Paper::B5, Paper::Letter};
+inline constexpr AnswerOrder kAnswerOrders[] = {AnswerOrder::Pairs, AnswerOrder::End, AnswerOrder::None};
+inline constexpr SheetLayout kLayouts[] = {SheetLayout::Drill, SheetLayout::Worksheet};
+
+// The choice at a box's index, or none when the index is not in the list.
+template <typename Choice, std::size_t Count>
+constexpr std::optional<Choice> choiceAt(const Choice (&list)[Count], int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= Count)
+        return std::nullopt;
+    return list[index];
+}
 
 inline constexpr int kMaxQuestionCount = 100;
 inline constexpr int kMaxSetCount = 100;

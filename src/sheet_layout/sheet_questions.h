@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/question_draw.h"
-#include "sheet_layout/worksheet_layout.h"
+#include "sheet_layout/drill_sheet.h"
 
 #include <functional>
 #include <vector>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "sheet_layout/sheet_options.h"
-#include "sheet_layout/sheet_plan.h"
+#include "sheet_layout/maker_job_plan.h"
 
 #include <QPageLayout>
 

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "sheet_layout/layout_resolution.h"
 #include "sheet_layout/sheet_canvas.h"
 
 #include <cstdint>
@@ -24,7 +25,7 @@ public:
         std::int32_t paperWidth = 0; // the whole paper
         std::int32_t paperHeight = 0;
         std::int32_t fontPixels = 0; // the sheet font's first size
-        double dotsPerInch = 600;
+        double dotsPerInch = kMakerLayoutDpi;
         double fontAscent = 0; // the font's ascent as a share of its pixel size
         std::string fontFamily;
     };

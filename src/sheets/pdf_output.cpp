@@ -4,7 +4,8 @@
 
 #include "sheets/pdf_output.h"
 
-#include "sheet_layout/sheet_plan.h"
+#include "sheet_layout/layout_resolution.h"
+#include "sheet_layout/maker_job_plan.h"
 #include "sheet_layout/maker_texts.h"
 
 #include <QDir>
@@ -12,10 +13,6 @@
 #include <QFileInfo>
 #include <QPdfWriter>
 #include <QSaveFile>
-
-namespace {
-constexpr int kPdfResolution = 600;
-}
 
 QString PdfOutput::write(const SheetDocument &document, const QString &path, const SheetDocument::Progress &progress)
 {
@@ -66,7 +63,7 @@ QString PdfOutput::writeInto(QIODevice &device, const QString &shownPath, const 
 {
     {
         QPdfWriter writer(&device);
-        writer.setResolution(kPdfResolution);
+        writer.setResolution(static_cast<int>(kMakerLayoutDpi));
         writer.setPageLayout(SheetDocument::pageLayout(document.options().paper));
         writer.setTitle(QString::fromUtf8(sheetTexts::kTitle));
         // The whole command line that makes these sheets, seed and all.

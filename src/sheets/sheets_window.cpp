@@ -31,10 +31,6 @@ QString text(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-constexpr Paper kPapers[] = {Paper::A4, Paper::B5, Paper::Letter};
-constexpr AnswerOrder kOrders[] = {AnswerOrder::Pairs, AnswerOrder::End, AnswerOrder::None};
-constexpr SheetLayout kLayouts[] = {SheetLayout::Drill, SheetLayout::Worksheet};
-
 // Where the window keeps its last choices.
 const QString kKindsKey = QStringLiteral("kinds");
 const QString kCountKey = QStringLiteral("count");
@@ -272,7 +268,7 @@ std::optional<SheetOptions> SheetsWindow::chosenOptions()
     choices.seed = SeedEdit->text().toStdString();
     choices.wholeOnly = WholeBox->isChecked();
     choices.paper = kPapers[PaperBox->currentIndex()];
-    choices.answers = kOrders[AnswersBox->currentIndex()];
+    choices.answers = kAnswerOrders[AnswersBox->currentIndex()];
     choices.layout = kLayouts[LayoutBox->currentIndex()];
     const MakerReading reading = readMakerChoices(choices, clockMilliseconds());
     if (!reading.refusals.empty()) {
@@ -307,7 +303,7 @@ QString SheetsWindow::suggestedFileName(const SheetOptions &options) const
     QString kinds;
     if (options.kinds.size() == 1)
         kinds = QString::fromLatin1(questionKind(options.kinds.front()).name);
-    else if (options.kinds.size() == static_cast<std::size_t>(kKindCount))
+    else if (everyKindChosen(options))
         kinds = QString::fromLatin1(kAllKinds);
     else
         kinds = QString::number(options.kinds.size()) + text(sheetTexts::kFileNameKinds);

@@ -4,16 +4,19 @@
 
 // The worksheet maker page's exports: the options as the page's fields give
 // them, read by the maker's own readers, then the job's pages one at a time
-// as SVG, so that the page can lay a class set out between frames.
+// as SVG, so that the page can lay a class set out between frames. A choice
+// whose number is out of its range is refused (PageStatus::Failed).
 #include "core/kinds.h"
 #include "sheet_layout/maker_choices.h"
 #include "sheet_layout/maker_page.h"
-#include "sheet_layout/sheet_plan.h"
-#include "web_core/svg_printer.h"
+#include "sheet_layout/maker_job_plan.h"
+#include "web_core/page_seam.h"
 #include "web_core/page_text.h"
+#include "web_core/svg_printer.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,12 +28,11 @@ DrawnSeed drawnSeed;
 std::vector<PlannedPage> pages;
 int drawnSet = -1;
 std::vector<SheetEntry> setQuestions;
-std::string pageSvg;
-std::string shownText; // a refusal, or another text asked for
 
+// The text given as an export's answer.
 int shown(std::string text)
 {
-    shownText = std::move(text);
+    giveText(std::move(text));
     return 0;
 }
 
@@ -39,19 +41,23 @@ const SheetOptions &options()
     return reading.options;
 }
 
+int status(PageStatus status)
+{
+    return static_cast<int>(status);
+}
+
+// The choice at a box's index put in place, or refused.
+template <typename Choice, std::size_t Count>
+int chosen(Choice &choice, const Choice (&list)[Count], int index)
+{
+    const std::optional<Choice> at = choiceAt(list, index);
+    if (!at)
+        return status(PageStatus::Failed);
+    choice = *at;
+    return status(PageStatus::Done);
+}
+
 } // namespace
-
-// The text that the last call below left: a refusal, or a kind's caption or
-// name.
-SORATOKO_EXPORT("maker_text") const char *maker_text()
-{
-    return shownText.data();
-}
-
-SORATOKO_EXPORT("maker_text_size") std::size_t maker_text_size()
-{
-    return shownText.size();
-}
 
 // Every kind of the maker, 0 to maker_kind_count() - 1: its caption, its
 // command-line name and the school year that brings in its units.
@@ -95,14 +101,14 @@ SORATOKO_EXPORT("maker_year") int maker_year(int index)
     return index >= 0 && index < static_cast<int>(years.size()) ? years[static_cast<std::size_t>(index)] : 0;
 }
 
-// A field's text before the teacher types (0 the count, 1 the sets), in
-// maker_text(); the seed and the sets to make are empty.
+// A field's text before the teacher types (MakerField), as the text given;
+// the seed and the sets to make are empty.
 SORATOKO_EXPORT("maker_field_default") int maker_field_default(int field)
 {
     const SheetOptions defaults;
     switch (field) {
-    case 0: return shown(std::to_string(defaults.count));
-    case 1: return shown(std::to_string(defaults.sets));
+    case static_cast<int>(MakerField::Count): return shown(std::to_string(defaults.count));
+    case static_cast<int>(MakerField::Sets): return shown(std::to_string(defaults.sets));
     default: return shown("");
     }
 }
@@ -117,37 +123,57 @@ SORATOKO_EXPORT("maker_begin") void maker_begin()
     drawnSet = -1;
 }
 
-SORATOKO_EXPORT("maker_choose_kind") void maker_choose_kind(int kind)
+SORATOKO_EXPORT("maker_choose_kind") int maker_choose_kind(int kind)
 {
-    if (kind >= 0 && kind < kKindCount)
-        choices.kinds.kinds.push_back(kind);
+    if (kind < 0 || kind >= kKindCount)
+        return status(PageStatus::Failed);
+    choices.kinds.kinds.push_back(kind);
+    return status(PageStatus::Done);
 }
 
-// 0: whole numbers only, 1: the answer sheets (pairs, end, none), 2: the
-// paper (A4, B5, Letter), 3: the layout (drill, worksheet).
-SORATOKO_EXPORT("maker_choose") void maker_choose(int option, int choice)
+// An option (MakerChoice) and the index of its choice: 0 or 1 for whole
+// numbers only, else the item of its box.
+SORATOKO_EXPORT("maker_choose") int maker_choose(int option, int choice)
 {
     switch (option) {
-    case 0: choices.wholeOnly = choice != 0; break;
-    case 1: choices.answers = static_cast<AnswerOrder>(choice); break;
-    case 2: choices.paper = static_cast<Paper>(choice); break;
-    case 3: choices.layout = static_cast<SheetLayout>(choice); break;
-    default: break;
+    case static_cast<int>(MakerChoice::WholeOnly):
+        if (choice != 0 && choice != 1)
+            return status(PageStatus::Failed);
+        choices.wholeOnly = choice != 0;
+        return status(PageStatus::Done);
+    case static_cast<int>(MakerChoice::Answers): return chosen(choices.answers, kAnswerOrders, choice);
+    case static_cast<int>(MakerChoice::Paper): return chosen(choices.paper, kPapers, choice);
+    case static_cast<int>(MakerChoice::Layout): return chosen(choices.layout, kLayouts, choice);
+    default: return status(PageStatus::Failed);
     }
 }
 
-// A field's text as typed, `length` bytes in the text buffer: 0 the count,
-// 1 the sets, 2 the seed, 3 only these sets.
-SORATOKO_EXPORT("maker_give_field") void maker_give_field(int field, std::size_t length)
+// The number of items in an option's box (MakerChoice), two for whole
+// numbers only.
+SORATOKO_EXPORT("maker_choice_count") int maker_choice_count(int option)
+{
+    switch (option) {
+    case static_cast<int>(MakerChoice::WholeOnly): return 2;
+    case static_cast<int>(MakerChoice::Answers): return static_cast<int>(std::size(kAnswerOrders));
+    case static_cast<int>(MakerChoice::Paper): return static_cast<int>(std::size(kPapers));
+    case static_cast<int>(MakerChoice::Layout): return static_cast<int>(std::size(kLayouts));
+    default: return 0;
+    }
+}
+
+// A field's text as typed (MakerField, not the kinds), `length` bytes in the
+// text buffer.
+SORATOKO_EXPORT("maker_give_field") int maker_give_field(int field, std::size_t length)
 {
     std::string typed = typedText(length);
     switch (field) {
-    case 0: choices.count = std::move(typed); break;
-    case 1: choices.sets = std::move(typed); break;
-    case 2: choices.seed = std::move(typed); break;
-    case 3: choices.onlySets = std::move(typed); break;
-    default: break;
+    case static_cast<int>(MakerField::Count): choices.count = std::move(typed); break;
+    case static_cast<int>(MakerField::Sets): choices.sets = std::move(typed); break;
+    case static_cast<int>(MakerField::Seed): choices.seed = std::move(typed); break;
+    case static_cast<int>(MakerField::OnlySets): choices.onlySets = std::move(typed); break;
+    default: return status(PageStatus::Failed);
     }
+    return status(PageStatus::Done);
 }
 
 // Everything given read, with a seed from the clock when its field is
@@ -165,8 +191,8 @@ SORATOKO_EXPORT("maker_read") int maker_read(double millisecondsSinceEpoch)
     return static_cast<int>(pages.size());
 }
 
-// A field's refusal (4: the kinds) in maker_text(), empty when it is taken;
-// 1 when refused.
+// A field's refusal (MakerField, the kinds among them) as the text given,
+// empty when it is taken; 1 when refused.
 SORATOKO_EXPORT("maker_refusal") int maker_refusal(int field)
 {
     for (const MakerRefusal &refusal : reading.refusals) {
@@ -202,24 +228,26 @@ SORATOKO_EXPORT("maker_seed_typed") void maker_seed_typed()
     drawnSeed.seedTyped();
 }
 
-// The chosen paper: 0 its width and 1 its height in millimetres. Its pages
+// A measure of the chosen paper (PaperMeasure) in millimetres. Its pages
 // bring their printable area with them.
 SORATOKO_EXPORT("maker_paper") double maker_paper(int measure)
 {
     const PaperArea area = paperArea(options().paper);
     switch (measure) {
-    case 0: return area.widthMillimetres;
-    case 1: return area.heightMillimetres;
+    case static_cast<int>(PaperMeasure::Width): return area.widthMillimetres;
+    case static_cast<int>(PaperMeasure::Height): return area.heightMillimetres;
     default: return 0;
     }
 }
 
-// Page `index` of the plan as one <svg> element, in maker_page_svg(); the
-// sheet font's family and ascent are the page's.
-SORATOKO_EXPORT("maker_draw_page") std::size_t maker_draw_page(int index, double fontAscent)
+// Page `index` of the plan as one <svg> element, the text given; the sheet
+// font's family and ascent are the page's.
+SORATOKO_EXPORT("maker_draw_page") int maker_draw_page(int index, double fontAscent)
 {
-    if (index < 0 || index >= static_cast<int>(pages.size()))
-        return 0;
+    if (index < 0 || index >= static_cast<int>(pages.size())) {
+        giveTexts({});
+        return status(PageStatus::Failed);
+    }
     const PlannedPage &planned = pages[static_cast<std::size_t>(index)];
     if (planned.set != drawnSet) {
         setQuestions = drawSet(options(), planned.set);
@@ -228,11 +256,6 @@ SORATOKO_EXPORT("maker_draw_page") std::size_t maker_draw_page(int index, double
     const PaperArea area = paperArea(options().paper);
     SvgCanvas canvas(SvgPrinter::sheetPage(area, fontAscent));
     drawMakerPage(canvas, PageGeometry::ofPrintableArea(area.width, area.height), options(), planned, setQuestions);
-    pageSvg = canvas.svg();
-    return pageSvg.size();
-}
-
-SORATOKO_EXPORT("maker_page_svg") const char *maker_page_svg()
-{
-    return pageSvg.data();
+    giveText(canvas.svg());
+    return status(PageStatus::Done);
 }

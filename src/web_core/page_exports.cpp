@@ -3,16 +3,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The module's exports: one for each thing the user does on the page. Each
-// returns 0 when it went well and 1 when a step failed, whose error box text
-// error_text() then gives. Texts from the page come in through text_buffer().
+// returns a PageStatus: Failed when a step failed, with its error box's text
+// as the text given (page_text.h), or with none when a kind's number is out
+// of the drill's. Texts from the page come in through text_buffer().
 #include "core/drill_state.h"
 #include "core/error_box_text.h"
 #include "core/half_width_forms.h"
 #include "core/kinds.h"
 #include "core/quiz_session.h"
-#include "sheet_layout/print_run.h"
+#include "sheet_layout/drill_print_run.h"
 #include "web_core/page_face.h"
 #include "web_core/page_records.h"
+#include "web_core/page_seam.h"
 #include "web_core/page_text.h"
 #include "web_core/svg_printer.h"
 
@@ -25,38 +27,49 @@ DrillState state;
 PageFace face;
 QuizSession session(state, face);
 
-std::string errorText;
-std::string countText;
+
+int status(PageStatus status)
+{
+    return static_cast<int>(status);
+}
 
 int reported(const Outcome &outcome)
 {
-    if (outcome)
-        return 0;
-    errorText = errorBoxText(outcome.message());
-    return 1;
+    if (outcome) {
+        giveTexts({});
+        return status(PageStatus::Done);
+    }
+    giveText(errorBoxText(outcome.message()));
+    return status(PageStatus::Failed);
+}
+
+// A kind's number that the page has from kind_count(), or none.
+bool isDrillKind(int kind)
+{
+    return kind >= 0 && kind < drillKindCount();
+}
+
+int refused()
+{
+    giveTexts({});
+    return status(PageStatus::Failed);
 }
 
 } // namespace
 
-SORATOKO_EXPORT("error_text") const char *error_text()
-{
-    return errorText.data();
-}
-
-SORATOKO_EXPORT("error_text_size") std::size_t error_text_size()
-{
-    return errorText.size();
-}
-
-// The kind selector's items, 0 to kind_count() - 1, UTF-8 up to their first 0.
+// The kind selector's items, 0 to kind_count() - 1.
 SORATOKO_EXPORT("kind_count") int kind_count()
 {
     return drillKindCount();
 }
 
-SORATOKO_EXPORT("kind_label") const char *kind_label(int kind)
+// The kind's label as the text given.
+SORATOKO_EXPORT("kind_label") int kind_label(int kind)
 {
-    return kind >= 0 && kind < drillKindCount() ? questionKind(kind).label : "";
+    if (!isDrillKind(kind))
+        return refused();
+    giveText(questionKind(kind).label);
+    return status(PageStatus::Done);
 }
 
 SORATOKO_EXPORT("quiz_create") int quiz_create()
@@ -66,6 +79,8 @@ SORATOKO_EXPORT("quiz_create") int quiz_create()
 
 SORATOKO_EXPORT("quiz_start") int quiz_start(int kind)
 {
+    if (!isDrillKind(kind))
+        return refused();
     return reported(session.start(kind));
 }
 
@@ -86,26 +101,18 @@ SORATOKO_EXPORT("quiz_reveal") int quiz_reveal()
     return reported(session.reveal());
 }
 
-// The count option clicked: 0 when it is done, 2 when the count box must be
-// shown, with count_box_text(0 to 2) as its caption, prompt and first text;
-// its answer goes to quiz_count_answered.
+// The count option clicked: Done, or CountBoxShown when the count box must be
+// shown, with its caption, prompt and first text as the texts given; its
+// answer goes to quiz_count_answered.
 SORATOKO_EXPORT("quiz_toggle_count") int quiz_toggle_count()
 {
     const std::optional<QuizSession::CountBox> box = session.toggleCountAsking();
-    if (!box)
-        return 0;
-    countText = box->caption + '\n' + box->prompt + '\n' + box->text;
-    return 2;
-}
-
-SORATOKO_EXPORT("count_box_text") const char *count_box_text()
-{
-    return countText.data();
-}
-
-SORATOKO_EXPORT("count_box_text_size") std::size_t count_box_text_size()
-{
-    return countText.size();
+    if (!box) {
+        giveTexts({});
+        return status(PageStatus::Done);
+    }
+    giveTexts({box->caption, box->prompt, box->text});
+    return status(PageStatus::CountBoxShown);
 }
 
 // The count box's answer: the text in the buffer, or cancelled.
@@ -126,17 +133,24 @@ SORATOKO_EXPORT("quiz_set_whole_only") void quiz_set_whole_only(int wholeOnly)
     session.setWholeOnly(wholeOnly != 0);
 }
 
-// Whether the print button goes on to ask "印刷を開始しますか？": the page's
-// information box has only OK, so only a chosen count leads there.
-SORATOKO_EXPORT("print_asks_confirmation") int print_asks_confirmation(int countChosen)
+// The print button's first box (PrintBox), and the box after the information
+// box as it was answered: the page shows each as the window does.
+SORATOKO_EXPORT("print_first_box") int print_first_box(int countChosen)
 {
-    return printAsksConfirmation(countChosen != 0, [] { return true; }) ? 1 : 0;
+    return static_cast<int>(firstPrintBox(countChosen != 0));
+}
+
+SORATOKO_EXPORT("print_box_after_information") int print_box_after_information(int answeredOk)
+{
+    return static_cast<int>(printBoxAfterInformation(answeredOk != 0));
 }
 
 // The print button's run after its boxes, confirmed or not: the sheets go to
 // the page's add_sheet, then a new quiz of the given kind starts.
 SORATOKO_EXPORT("quiz_print") int quiz_print(int confirmed, int kind, double fontAscent)
 {
+    if (!isDrillKind(kind))
+        return refused();
     if (confirmed) {
         session.beginPrinting();
         SvgPrinter printer(SvgPrinter::a4Page(fontAscent));

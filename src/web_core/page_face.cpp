@@ -5,13 +5,13 @@
 #include "web_core/page_face.h"
 
 #include "core/program_texts.h"
+#include "core/quiz_feedback.h"
 #include "web_core/page_imports.h"
+#include "web_core/page_seam.h"
 
 #include <string_view>
 
 namespace {
-
-enum PageStatus { kDone = 0, kNotFetched = 1 };
 
 // The page names its controls as the drill window's form does.
 std::string_view controlOf(QuizField field)
@@ -36,22 +36,6 @@ Outcome cannotOpen(std::string_view fileName)
     return Outcome::failure(std::string(texts::kFileOpenErrorHead) + std::string(fileName) + texts::kFileOpenErrorTail);
 }
 
-// A picture's file, and its name for a screen reader.
-struct PictureOnPage {
-    std::string_view file;
-    std::string_view name;
-};
-
-PictureOnPage pictureOnPage(Picture picture)
-{
-    switch (picture) {
-    case Picture::Right: return {texts::kRightPicture, texts::kRightPictureName};
-    case Picture::Wrong: return {texts::kWrongPicture, texts::kWrongPictureName};
-    case Picture::Resting: break;
-    }
-    return {texts::kMascotPicture, texts::kMascotPictureName};
-}
-
 } // namespace
 
 void PageFace::showText(QuizField field, const std::string &text)
@@ -62,9 +46,7 @@ void PageFace::showText(QuizField field, const std::string &text)
 
 void PageFace::setMessageColour(MessageColour colour)
 {
-    constexpr int kTeal = 0x008080;
-    constexpr int kRed = 0xff0000;
-    page_set_message_colour(colour == MessageColour::Red ? kRed : kTeal);
+    page_set_message_colour(static_cast<int>(messageRgb(colour)));
 }
 
 void PageFace::focusTypedAnswer()
@@ -74,20 +56,22 @@ void PageFace::focusTypedAnswer()
 
 Outcome PageFace::showPicture(Picture picture)
 {
-    const auto [file, name] = pictureOnPage(picture);
+    const PictureFile shown = pictureFile(picture);
+    const std::string_view file = shown.file;
+    const std::string_view name = shown.name;
     switch (page_show_picture(file.data(), file.size(), name.data(), name.size())) {
-    case kDone: return {};
-    case kNotFetched: return cannotOpen(file);
+    case static_cast<int>(FileStatus::Done): return {};
+    case static_cast<int>(FileStatus::NotFetched): return cannotOpen(file);
     default: return Outcome::failure(texts::kBadBitmap);
     }
 }
 
 Outcome PageFace::playSound(Sound sound)
 {
-    const std::string_view file = sound == Sound::Right ? texts::kRightSound : texts::kWrongSound;
+    const std::string_view file = soundFile(sound);
     switch (page_play_sound(file.data(), file.size())) {
-    case kDone: return {};
-    case kNotFetched: return cannotOpen(file);
+    case static_cast<int>(FileStatus::Done): return {};
+    case static_cast<int>(FileStatus::NotFetched): return cannotOpen(file);
     default: return Outcome::failure(std::string(file) + texts::kSoundBroken);
     }
 }

@@ -19,8 +19,7 @@ void page_show_text(const char *control, std::size_t controlLength, const char *
 SORATOKO_PAGE_IMPORT("set_message_colour") void page_set_message_colour(int colour);
 SORATOKO_PAGE_IMPORT("focus_typed_answer") void page_focus_typed_answer();
 // The picture or sound of this file name, shown or started, a picture
-// with the name a screen reader gives it. 0: done; 1: the file could not be
-// fetched; 2: the browser could not decode it.
+// with the name a screen reader gives it; a FileStatus (page_seam.h).
 SORATOKO_PAGE_IMPORT("show_picture")
 int page_show_picture(const char *file, std::size_t length, const char *name, std::size_t nameLength);
 SORATOKO_PAGE_IMPORT("play_sound") int page_play_sound(const char *file, std::size_t length);

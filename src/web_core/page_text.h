@@ -6,9 +6,16 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #define SORATOKO_EXPORT(name) extern "C" __attribute__((export_name(name)))
 
 // The text the page last wrote into the module's text buffer (exported as
 // text_buffer and text_buffer_size), `length` bytes of UTF-8.
 std::string typedText(std::size_t length);
+
+// The texts an export answers with, which the page reads before its next
+// call (given_text_count, given_text and given_text_size): a list is its
+// texts one by one, never packed into one.
+void giveTexts(std::vector<std::string> texts);
+void giveText(std::string text);

@@ -12,14 +12,12 @@
 
 namespace {
 
-constexpr double kDotsPerInch = 600;
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kA4WidthMm = 210;
 constexpr double kA4HeightMm = 297;
 
 std::int32_t pixels(double millimetres)
 {
-    return static_cast<std::int32_t>(std::lround(millimetres / kMillimetresPerInch * kDotsPerInch));
+    return static_cast<std::int32_t>(std::lround(millimetres / kMillimetresPerInch * kMakerLayoutDpi));
 }
 
 } // namespace
@@ -35,8 +33,8 @@ SvgCanvas::Page SvgPrinter::sheetPage(const PaperArea &area, double fontAscent)
     page.top = area.margin;
     page.paperWidth = area.width + 2 * area.margin;
     page.paperHeight = area.height + 2 * area.margin;
-    page.fontPixels = sheetFontPixels(kSheetFontPoints, kDotsPerInch);
-    page.dotsPerInch = kDotsPerInch;
+    page.fontPixels = sheetFontPixels(kSheetFontPoints, kMakerLayoutDpi);
+    page.dotsPerInch = kMakerLayoutDpi;
     page.fontAscent = fontAscent;
     page.fontFamily = "SoratokoSheet";
     return page;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "sheet_layout/maker_page.h"
-#include "sheet_layout/print_run.h"
+#include "sheet_layout/drill_print_run.h"
 #include "sheet_svg/svg_canvas.h"
 
 // The page's printer: each sheet of a run becomes an SVG page handed to the
@@ -20,7 +20,7 @@ public:
     Result<Area> printableArea() override;
     Outcome printSheet(const std::function<void(SheetCanvas &)> &draw) override;
 
-    // A paper's printable area at 600 pixels an inch, in the page's sheet
+    // A paper's printable area at the layout's resolution, in the page's sheet
     // font (SoratokoSheet, whose ascent as a share of its size is given).
     static SvgCanvas::Page sheetPage(const PaperArea &area, double fontAscent);
     // The drill's sheets: A4, printable to its edges.

@@ -17,7 +17,7 @@
 #include "records/record_json.h"
 #include "sheet_layout/maker_choices.h"
 #include "sheet_layout/maker_fields.h"
-#include "sheet_layout/sheet_plan.h"
+#include "sheet_layout/maker_job_plan.h"
 
 #include <array>
 #include <cstdint>

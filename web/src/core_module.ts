@@ -5,13 +5,19 @@
 // The core, built as WebAssembly: every rule of the drill. The page calls one
 // export for each thing the user does and shows what the core hands back
 // through the page imports.
+import seam from 'generated:seam';
+
+// What an export returns (page_seam.h).
+export const PageStatus = seam.PageStatus;
+// The print button's boxes (drill_print_run.h).
+export const PrintBox = seam.PrintBox;
 
 export interface PageImports {
   showText(control: string, text: string): void;
   setMessageColour(rgb: number): void;
   focusTypedAnswer(): void;
-  // 0: done; 1: the file could not be fetched; 2: the browser could not
-  // decode it. The name is the picture's for a screen reader.
+  // A FileStatus of the seam (feedback_assets.ts's AssetStatus). The name
+  // is the picture's for a screen reader.
   showPicture(file: string, name: string): number;
   playSound(file: string): number;
   addSheet(svg: string): void;
@@ -28,13 +34,8 @@ export interface CountBox {
   text: string;
 }
 
-interface CoreExports {
-  memory: WebAssembly.Memory;
+interface CoreExports extends TextSeam {
   _initialize(): void;
-  text_buffer(): number;
-  text_buffer_size(): number;
-  error_text(): number;
-  error_text_size(): number;
   kind_count(): number;
   kind_label(kind: number): number;
   quiz_create(): number;
@@ -43,17 +44,40 @@ interface CoreExports {
   quiz_key_up(): void;
   quiz_reveal(): number;
   quiz_toggle_count(): number;
-  count_box_text(): number;
-  count_box_text_size(): number;
   quiz_count_answered(cancelled: number, length: number): number;
   quiz_set_whole_only(wholeOnly: number): void;
   quiz_keep_records(keep: number, zoneMinutes: number): void;
-  print_asks_confirmation(countChosen: number): number;
+  print_first_box(countChosen: number): number;
+  print_box_after_information(answeredOk: number): number;
   quiz_print(confirmed: number, kind: number, fontAscent: number): number;
 }
 
 const decoder = new TextDecoder();
 const encoder = new TextEncoder();
+
+// How texts cross the seam (page_text.h): a text into the module's buffer,
+// its length in bytes (what does not fit is cut at a whole character); and
+// the texts an export answered with, one by one.
+export interface TextSeam {
+  memory: WebAssembly.Memory;
+  text_buffer(): number;
+  text_buffer_size(): number;
+  given_text_count(): number;
+  given_text(index: number): number;
+  given_text_size(index: number): number;
+}
+
+export function passText(core: TextSeam, text: string): number {
+  return encoder.encodeInto(text, new Uint8Array(core.memory.buffer, core.text_buffer(), core.text_buffer_size())).written;
+}
+
+export function givenTexts(core: TextSeam): string[] {
+  const texts: string[] = [];
+  for (let index = 0; index < core.given_text_count(); ++index) {
+    texts.push(decoder.decode(new Uint8Array(core.memory.buffer, core.given_text(index), core.given_text_size(index))));
+  }
+  return texts;
+}
 
 // The module, from its URL or its bytes (the site's build, in node),
 // instantiated with the page's imports and initialised; both pages share it,
@@ -120,7 +144,10 @@ export class CoreModule {
 
   kindLabels(): string[] {
     const labels: string[] = [];
-    for (let kind = 0; kind < this.core.kind_count(); ++kind) labels.push(this.zeroTerminated(this.core.kind_label(kind)));
+    for (let kind = 0; kind < this.core.kind_count(); ++kind) {
+      this.core.kind_label(kind);
+      labels.push(givenTexts(this.core)[0]);
+    }
     return labels;
   }
 
@@ -146,8 +173,8 @@ export class CoreModule {
 
   // The count option clicked: the count box to show, or nothing when done.
   toggleCount(): CountBox | undefined {
-    if (this.core.quiz_toggle_count() !== 2) return undefined;
-    const [caption, prompt, text] = this.text(this.core.count_box_text(), this.core.count_box_text_size()).split('\n');
+    if (this.core.quiz_toggle_count() !== PageStatus.CountBoxShown) return undefined;
+    const [caption, prompt, text] = givenTexts(this.core);
     return { caption, prompt, text };
   }
 
@@ -165,30 +192,29 @@ export class CoreModule {
     this.core.quiz_keep_records(keep ? 1 : 0, -new Date().getTimezoneOffset());
   }
 
-  printAsksConfirmation(countChosen: boolean): boolean {
-    return this.core.print_asks_confirmation(countChosen ? 1 : 0) !== 0;
+  // The print button's first box (PrintBox), and the one after the
+  // information box as it was answered.
+  firstPrintBox(countChosen: boolean): number {
+    return this.core.print_first_box(countChosen ? 1 : 0);
+  }
+
+  printBoxAfterInformation(answeredOk: boolean): number {
+    return this.core.print_box_after_information(answeredOk ? 1 : 0);
   }
 
   print(confirmed: boolean, kind: number, fontAscent: number): Failure {
     return this.outcome(this.core.quiz_print(confirmed ? 1 : 0, kind, fontAscent));
   }
 
+  // Failed without a text: the page gave a number the core refuses.
   private outcome(code: number): Failure {
-    return code === 0 ? undefined : this.text(this.core.error_text(), this.core.error_text_size());
+    if (code === PageStatus.Done) return undefined;
+    const [text] = givenTexts(this.core);
+    if (code !== PageStatus.Failed || !text) throw new Error(`the core refuses the page's value (${code})`);
+    return text;
   }
 
-  // A text into the module's buffer; what does not fit is cut at a whole character.
   private pass(text: string): number {
-    const buffer = new Uint8Array(this.core.memory.buffer, this.core.text_buffer(), this.core.text_buffer_size());
-    return encoder.encodeInto(text, buffer).written;
-  }
-
-  private text(at: number, length: number): string {
-    return decoder.decode(new Uint8Array(this.core.memory.buffer, at, length));
-  }
-
-  private zeroTerminated(at: number): string {
-    const bytes = new Uint8Array(this.core.memory.buffer, at);
-    return decoder.decode(bytes.subarray(0, bytes.indexOf(0)));
+    return passText(this.core, text);
   }
 }

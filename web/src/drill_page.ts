@@ -9,7 +9,7 @@
 import layout, { type FormControl } from 'generated:layout';
 import texts from 'generated:texts';
 import font from 'generated:font';
-import { type CoreModule, type Failure, type PageImports } from './core_module';
+import { type CoreModule, type Failure, type PageImports, PrintBox } from './core_module';
 import { AssetStatus, type FeedbackAssets } from './feedback_assets';
 import { showBox } from './page_dialogs';
 import { SheetPrinting } from './sheet_printing';
@@ -120,7 +120,7 @@ export class DrillPage implements PageImports {
 
   showPicture(file: string, name: string): number {
     const picture = this.assets.picture(file);
-    if (picture.status !== AssetStatus.Done) return picture.status;
+    if (picture.value === undefined) return picture.status;
     const canvas = this.picture.canvas;
     // Drawn at its own size from the box's corner, clipped to the box.
     this.picture.clearRect(0, 0, canvas.width, canvas.height);
@@ -367,12 +367,14 @@ export class DrillPage implements PageImports {
 
   private async print(): Promise<Failure> {
     const countChosen = (this.control('CheckBox1.box') as HTMLInputElement).checked;
-    if (!countChosen) {
-      await showBox(texts.kInformationTitle, texts.kPrintInformation, 'information',
+    let box = this.core.firstPrintBox(countChosen);
+    if (box === PrintBox.Information) {
+      const { value } = await showBox(texts.kInformationTitle, texts.kPrintInformation, 'information',
         [{ caption: texts.kOkButton, value: 'ok' }], 'ok');
+      box = this.core.printBoxAfterInformation(value === 'ok');
     }
     let confirmed = false;
-    if (this.core.printAsksConfirmation(countChosen)) {
+    if (box === PrintBox.Confirmation) {
       const { value } = await showBox(texts.kWarningTitle, texts.kPrintConfirmation, 'warning',
         [{ caption: texts.kYesButton, value: 'yes' }, { caption: texts.kNoButton, value: 'no' }], 'no');
       confirmed = value === 'yes';

@@ -6,14 +6,13 @@
 // so that the core's synchronous steps know at once whether one can be shown
 // or played. A sound plays through Web Audio, which a browser lets start only
 // after the user's first touch or key.
+import seam from 'generated:seam';
 
-export enum AssetStatus {
-  Done = 0,
-  NotFetched = 1,
-  Undecodable = 2,
-}
+// What the page's show_picture and play_sound tell the core (page_seam.h).
+export const AssetStatus = seam.FileStatus;
 
-type Loaded<T> = { status: AssetStatus.Done; value: T } | { status: AssetStatus.NotFetched | AssetStatus.Undecodable };
+// Done with its value, or why there is none.
+type Loaded<T> = { status: number; value?: T };
 
 async function fetchBytes(url: string): Promise<ArrayBuffer | undefined> {
   try {
@@ -48,9 +47,9 @@ export class FeedbackAssets {
   }
 
   // Stops the sound still playing and starts this one.
-  play(name: string): AssetStatus {
+  play(name: string): number {
     const sound = this.sounds.get(name) ?? { status: AssetStatus.NotFetched };
-    if (sound.status !== AssetStatus.Done) return sound.status;
+    if (sound.value === undefined) return sound.status;
     this.playing?.stop();
     const source = this.audio.createBufferSource();
     source.buffer = sound.value;
@@ -66,7 +65,7 @@ export class FeedbackAssets {
     try {
       return { status: AssetStatus.Done, value: await createImageBitmap(new Blob([bytes], { type: 'image/bmp' })) };
     } catch {
-      return { status: AssetStatus.Undecodable };
+      return { status: AssetStatus.NotDecoded };
     }
   }
 
@@ -76,7 +75,7 @@ export class FeedbackAssets {
     try {
       return { status: AssetStatus.Done, value: await this.audio.decodeAudioData(bytes) };
     } catch {
-      return { status: AssetStatus.Undecodable };
+      return { status: AssetStatus.NotDecoded };
     }
   }
 }

@@ -32,6 +32,13 @@ declare module 'generated:texts' {
   export default texts;
 }
 
+// The codes that cross between the core's module and the pages: each enum
+// of the seam's headers (read_seam.mjs), its names and numbers.
+declare module 'generated:seam' {
+  const seam: { readonly [enumName: string]: { readonly [name: string]: number } };
+  export default seam;
+}
+
 // The page font's ascent as a share of its size.
 declare module 'generated:font' {
   const font: { ascent: number };

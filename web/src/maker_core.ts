@@ -5,14 +5,10 @@
 // The worksheet maker's part of the core: its kinds, its option readers and
 // its pages as SVG. The page passes what the teacher chose and shows what
 // comes back; every rule is the core's.
-import { instantiateCore } from './core_module';
+import seam from 'generated:seam';
+import { givenTexts, instantiateCore, PageStatus, passText, type TextSeam } from './core_module';
 
-interface MakerExports {
-  memory: WebAssembly.Memory;
-  text_buffer(): number;
-  text_buffer_size(): number;
-  maker_text(): number;
-  maker_text_size(): number;
+interface MakerExports extends TextSeam {
   maker_kind_count(): number;
   maker_kind_label(kind: number): number;
   maker_kind_name(kind: number): number;
@@ -22,9 +18,10 @@ interface MakerExports {
   maker_year(index: number): number;
   maker_field_default(field: number): number;
   maker_begin(): void;
-  maker_choose_kind(kind: number): void;
-  maker_choose(option: number, choice: number): void;
-  maker_give_field(field: number, length: number): void;
+  maker_choose_kind(kind: number): number;
+  maker_choose(option: number, choice: number): number;
+  maker_choice_count(option: number): number;
+  maker_give_field(field: number, length: number): number;
   maker_read(milliseconds: number): number;
   maker_refusal(field: number): number;
   maker_seed(): number;
@@ -33,7 +30,6 @@ interface MakerExports {
   maker_seed_typed(): void;
   maker_paper(measure: number): number;
   maker_draw_page(index: number, fontAscent: number): number;
-  maker_page_svg(): number;
 }
 
 export interface MakerKind {
@@ -45,8 +41,13 @@ export interface MakerKind {
   ticked: boolean;
 }
 
-export const enum MakerField { Count = 0, Sets = 1, Seed = 2, OnlySets = 3, Kinds = 4 }
-export const enum MakerChoice { Whole = 0, Answers = 1, Paper = 2, Layout = 3 }
+// The maker's fields and its other choices, as the core numbers them
+// (maker_fields.h, page_seam.h).
+export const MakerField = seam.MakerField;
+export type MakerField = number;
+export const MakerChoice = seam.MakerChoice;
+export type MakerChoice = number;
+const PaperMeasure = seam.PaperMeasure;
 
 // A job read: its number of pages and its seed, drawn from the clock when
 // its field was empty; or the refusals, each by its field.
@@ -58,9 +59,6 @@ export interface PaperSize {
   widthMm: number;
   heightMm: number;
 }
-
-const decoder = new TextDecoder();
-const encoder = new TextEncoder();
 
 export class MakerCore {
   private constructor(private readonly core: MakerExports) {}
@@ -106,15 +104,21 @@ export class MakerCore {
   }
 
   chooseKind(kind: number): void {
-    this.core.maker_choose_kind(kind);
+    this.taken(this.core.maker_choose_kind(kind));
   }
 
+  // The item `choice` of the option's box (or 0 and 1 for whole numbers only).
   choose(option: MakerChoice, choice: number): void {
-    this.core.maker_choose(option, choice);
+    this.taken(this.core.maker_choose(option, choice));
+  }
+
+  // The number of items in the option's box.
+  choiceCount(option: MakerChoice): number {
+    return this.core.maker_choice_count(option);
   }
 
   giveField(field: MakerField, typed: string): void {
-    this.core.maker_give_field(field, this.pass(typed));
+    this.taken(this.core.maker_give_field(field, this.pass(typed)));
   }
 
   // Everything given read, as the window reads it.
@@ -139,12 +143,12 @@ export class MakerCore {
   }
 
   paper(): PaperSize {
-    return { widthMm: this.core.maker_paper(0), heightMm: this.core.maker_paper(1) };
+    return { widthMm: this.core.maker_paper(PaperMeasure.Width), heightMm: this.core.maker_paper(PaperMeasure.Height) };
   }
 
   pageSvg(index: number, fontAscent: number): string {
-    const length = this.core.maker_draw_page(index, fontAscent);
-    return decoder.decode(new Uint8Array(this.core.memory.buffer, this.core.maker_page_svg(), length));
+    this.taken(this.core.maker_draw_page(index, fontAscent));
+    return this.shownText();
   }
 
   // The module's memory, which grows and never shrinks: for the benchmarks.
@@ -152,12 +156,16 @@ export class MakerCore {
     return this.core.memory.buffer.byteLength;
   }
 
+  // A number the core refuses is the page's mistake.
+  private taken(status: number): void {
+    if (status !== PageStatus.Done) throw new Error('the core refuses a choice of the page');
+  }
+
   private pass(text: string): number {
-    const buffer = new Uint8Array(this.core.memory.buffer, this.core.text_buffer(), this.core.text_buffer_size());
-    return encoder.encodeInto(text, buffer).written;
+    return passText(this.core, text);
   }
 
   private shownText(): string {
-    return decoder.decode(new Uint8Array(this.core.memory.buffer, this.core.maker_text(), this.core.maker_text_size()));
+    return givenTexts(this.core)[0] ?? '';
   }
 }

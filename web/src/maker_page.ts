@@ -267,7 +267,7 @@ export class MakerPage {
     const core = this.core;
     core.begin();
     this.kindBoxes.forEach((box, index) => { if (box.checked) core.chooseKind(index); });
-    core.choose(MakerChoice.Whole, this.whole.checked ? 1 : 0);
+    core.choose(MakerChoice.WholeOnly, this.whole.checked ? 1 : 0);
     for (const [choice, select] of this.selects) core.choose(choice, select.selectedIndex);
     for (const [field, { input }] of this.fields) core.giveField(field, input.value);
     const reading = core.read();

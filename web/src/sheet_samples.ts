@@ -34,13 +34,14 @@ export async function drawnTexts(module: BufferSource, fontAscent: number): Prom
   const kinds = core.kinds();
   const sheets: SheetText[] = [];
   for (const chosen of [...kinds.map((kind) => [kind.index]), kinds.map((kind) => kind.index)]) {
-    for (const layout of [0, 1]) {
-      for (const paper of [0, 1, 2]) {
-        for (const answers of [0, 1, 2]) {
-          for (const whole of [0, 1]) {
+    const choices = (option: MakerChoice) => [...Array(core.choiceCount(option)).keys()];
+    for (const layout of choices(MakerChoice.Layout)) {
+      for (const paper of choices(MakerChoice.Paper)) {
+        for (const answers of choices(MakerChoice.Answers)) {
+          for (const whole of choices(MakerChoice.WholeOnly)) {
             core.begin();
             for (const kind of chosen) core.chooseKind(kind);
-            core.choose(MakerChoice.Whole, whole);
+            core.choose(MakerChoice.WholeOnly, whole);
             core.choose(MakerChoice.Answers, answers);
             core.choose(MakerChoice.Paper, paper);
             core.choose(MakerChoice.Layout, layout);

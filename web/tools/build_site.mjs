@@ -8,10 +8,10 @@
 // --without-records: a drill page that keeps no records, for the benchmarks
 // to measure the keeping against.
 // The drill page's controls come from the drill window's own form (form1.ui),
-// the maker page's labels from the maker's window (sheets_window.ui) and
+// the maker page's labels from the maker's window (sheets_window.ui),
 // their texts and messages from the program's, the maker's and the
-// records' texts, so
-// none is written a second time;
+// records' texts and the codes that cross the module's seam from its
+// headers, so none is written a second time;
 // the font is IPAGothic cut down to every character the page can show, and
 // the build fails when a page or a sheet can draw one that it lacks; the
 // service worker precaches every file of the site under a version that is
@@ -25,6 +25,7 @@ import { pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { readForm } from './read_form.mjs';
 import { readMakerForm } from './read_maker_form.mjs';
+import { readSeamOf } from './read_seam.mjs';
 import { readTexts } from './read_texts.mjs';
 
 const { values: options } = parseArgs({
@@ -68,6 +69,17 @@ writeFileSync(join(work, 'layout.json'), JSON.stringify(form));
 writeFileSync(join(work, 'texts.json'), JSON.stringify(texts));
 writeFileSync(join(work, 'font.json'), JSON.stringify(fontMetrics));
 writeFileSync(join(work, 'maker_form.json'), JSON.stringify(makerForm));
+// The codes that cross between the core's module and the pages.
+writeFileSync(join(work, 'seam.json'), JSON.stringify(readSeamOf(root)));
+// What the scripts import as generated:NAME.
+const generated = {
+  name: 'generated',
+  setup(builder) {
+    builder.onResolve({ filter: /^generated:/ }, (args) => ({
+      path: join(work, `${args.path.slice('generated:'.length)}.json`),
+    }));
+  },
+};
 
 // Every character the page can show: the form's and the program's texts,
 // the maker's with its sheets' (maker_texts.h), the kinds with their units
@@ -103,7 +115,7 @@ advances = font["hmtx"].metrics
 print(json.dumps({chr(code): advances[glyph][0] / font["head"].unitsPerEm for code, glyph in font.getBestCmap().items()}))
 `, join(site, 'fonts/ipag-subset.woff2')]).toString());
 await build({ bundle: true, platform: 'node', format: 'esm', logLevel: 'warning', entryPoints: [join(web, 'src/sheet_samples.ts')],
-  outfile: join(work, 'sheet_samples.mjs') });
+  outfile: join(work, 'sheet_samples.mjs'), plugins: [generated] });
 const { drawnTexts } = await import(pathToFileURL(join(work, 'sheet_samples.mjs')).href);
 const drawn = await drawnTexts(readFileSync(options.wasm), fontMetrics.ascent);
 const lacking = new Map(); // a character the subset lacks, and what draws it
@@ -131,14 +143,6 @@ if (lacking.size > 0 || misplaced.size > 0) {
 }
 
 // The page's script and the service worker.
-const generated = {
-  name: 'generated',
-  setup(builder) {
-    builder.onResolve({ filter: /^generated:/ }, (args) => ({
-      path: join(work, `${args.path.slice('generated:'.length)}.json`),
-    }));
-  },
-};
 // Browsers of the school devices in use: ChromeOS and iPadOS of recent years.
 const bundling = { bundle: true, minify: true, target: ['chrome100', 'safari15'], logLevel: 'warning' };
 await build({ ...bundling, entryPoints: [join(web, 'src/main.ts')], format: 'esm', outfile: join(site, 'app.js'),

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_layout/class_worksheet.h"
+#include "sheet_layout/maker_worksheet.h"
 
 #include "core/number_text.h"
 #include "core/program_texts.h"

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_layout/worksheet_layout.h"
+#include "sheet_layout/drill_sheet.h"
 
 #include "core/program_texts.h"
 

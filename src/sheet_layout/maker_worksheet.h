@@ -6,7 +6,7 @@
 
 #include "sheet_layout/page_geometry.h"
 #include "sheet_layout/sheet_canvas.h"
-#include "sheet_layout/worksheet_layout.h"
+#include "sheet_layout/drill_sheet.h"
 
 #include <cstdint>
 #include <vector>

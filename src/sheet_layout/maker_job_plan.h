@@ -5,7 +5,7 @@
 #pragma once
 
 #include "sheet_layout/sheet_options.h"
-#include "sheet_layout/worksheet_layout.h"
+#include "sheet_layout/drill_sheet.h"
 
 #include <string>
 #include <vector>

@@ -30,9 +30,16 @@ public:
     virtual Outcome printSheet(const std::function<void(SheetCanvas &)> &draw) = 0;
 };
 
-// Whether the print button goes on to its confirmation box: when the count
-// was chosen; otherwise the information box comes first, and only a box
-// closed other than by OK goes on.
+// The print button's boxes: the confirmation box when the count was chosen;
+// otherwise the information box comes first, and only a box closed other
+// than by OK goes on to the confirmation. The page asks for them one at a
+// time (its numbers cross the page's seam, page_seam.h).
+enum class PrintBox { None = 0, Information = 1, Confirmation = 2 };
+PrintBox firstPrintBox(bool countChosen);
+PrintBox printBoxAfterInformation(bool answeredOk);
+
+// Whether the print button goes on to its confirmation box, asking the
+// information box first when it comes.
 bool printAsksConfirmation(bool countChosen, const std::function<bool()> &informationAnsweredOk);
 
 // The sheet pairs a run prints for a quiz of questionTotal questions: one for

@@ -2,12 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_layout/sheet_plan.h"
+#include "sheet_layout/maker_job_plan.h"
 
 #include "core/kinds.h"
 #include "core/question_draw.h"
 #include "core/seeded_random.h"
-#include "sheet_layout/class_worksheet.h"
+#include "sheet_layout/maker_worksheet.h"
+#include "sheet_layout/maker_choices.h"
 #include "sheet_layout/maker_texts.h"
 #include "sheet_layout/option_names.h"
 #include "sheet_layout/sheet_questions.h"
@@ -115,7 +116,7 @@ std::string optionsText(const SheetOptions &options)
     const auto add = [&text](const char *option, const std::string &value = {}) {
         text += (text.empty() ? "" : " ") + std::string(option) + (value.empty() ? "" : " " + value);
     };
-    if (static_cast<int>(options.kinds.size()) == kKindCount) {
+    if (everyKindChosen(options)) {
         add(sheetTexts::kOptionKind, kAllKinds);
     } else {
         for (const int kind : options.kinds)

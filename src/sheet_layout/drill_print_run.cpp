@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_layout/print_run.h"
+#include "sheet_layout/drill_print_run.h"
 
 #include "core/program_texts.h"
 #include "core/quiz_session.h"
 #include "sheet_layout/page_geometry.h"
 #include "sheet_layout/sheet_questions.h"
-#include "sheet_layout/worksheet_layout.h"
+#include "sheet_layout/drill_sheet.h"
 
 #include <algorithm>
 
@@ -18,9 +18,22 @@ constexpr std::int32_t kRows = static_cast<std::int32_t>(std::tuple_size_v<Sheet
 
 } // namespace
 
+PrintBox firstPrintBox(bool countChosen)
+{
+    return countChosen ? PrintBox::Confirmation : PrintBox::Information;
+}
+
+PrintBox printBoxAfterInformation(bool answeredOk)
+{
+    return answeredOk ? PrintBox::None : PrintBox::Confirmation;
+}
+
 bool printAsksConfirmation(bool countChosen, const std::function<bool()> &informationAnsweredOk)
 {
-    return countChosen || !informationAnsweredOk();
+    PrintBox box = firstPrintBox(countChosen);
+    if (box == PrintBox::Information)
+        box = printBoxAfterInformation(informationAnsweredOk());
+    return box == PrintBox::Confirmation;
 }
 
 std::int32_t sheetPairs(std::int32_t questionTotal)

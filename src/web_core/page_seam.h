@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The codes that cross between the core's module and its pages, each with
+// its number: the site's build reads every enum here (and the maker's fields,
+// maker_fields.h, and the print button's boxes, drill_print_run.h) into the
+// pages' TypeScript, so that none is written twice.
+
+// What an export returns. Failed: the step failed, and error_text() gives
+// its box's text; a page's number out of its range is refused with Failed
+// and no text.
+enum class PageStatus { Done = 0, Failed = 1, CountBoxShown = 2 };
+
+// What the page's show_picture and play_sound return.
+enum class FileStatus { Done = 0, NotFetched = 1, NotDecoded = 2 };
+
+// The maker's choices besides its fields: whole numbers only (0 or 1), or an
+// item of its box, counted from 0 in the core's lists (sheet_options.h).
+enum class MakerChoice { WholeOnly = 0, Answers = 1, Paper = 2, Layout = 3 };
+
+// A measure of the chosen paper, in millimetres.
+enum class PaperMeasure { Width = 0, Height = 1 };
