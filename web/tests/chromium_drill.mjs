@@ -16,7 +16,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { serveSite } from '../tools/serve_site.mjs';
 import { chromium } from 'playwright-core';
-import { CHROMIUM, CHROMIUM_ARGS, newContext, openPage, runCases } from './chromium_session.mjs';
+import { CHROMIUM, CHROMIUM_ARGS, deployNewVersion, newContext, openPage, runCases } from './chromium_session.mjs';
 import { answerOf, keyboardQuiz, KINDS } from './keyboard_quiz.mjs';
 import { AUDIT_DEVICES, axeViolations } from './page_audit.mjs';
 import * as probe from './page_probe.mjs';
@@ -445,19 +445,7 @@ const cases = {
       assert.equal(await driver.value('Edit3'), '2');
 
       // The new version: another page and another worker.
-      const index = join(copy, 'index.html');
-      writeFileSync(index, readFileSync(index, 'utf8').replace('<body>', '<body data-version="new">'));
-      const worker = join(copy, 'sw.js');
-      writeFileSync(worker, readFileSync(worker, 'utf8').replace(/soratoko-[0-9a-f]{16}/, 'soratoko-0123456789abcdef'));
-      await page.evaluate(async () => {
-        const registration = await navigator.serviceWorker.getRegistration();
-        await registration.update();
-        await new Promise((resolve) => {
-          const installed = () => registration.waiting && resolve();
-          registration.addEventListener('updatefound', () => registration.installing.addEventListener('statechange', installed));
-          installed();
-        });
-      });
+      await deployNewVersion(copy, page);
       await page.keyboard.type(answerOf(0, await driver.value('Edit1'), await driver.value('Edit5')));
       await page.keyboard.press('Enter');
       assert.equal(await driver.value('Edit6'), 'せいかいです！！', 'the quiz goes on');

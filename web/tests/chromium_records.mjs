@@ -13,7 +13,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { serveSite } from '../tools/serve_site.mjs';
-import { CHROMIUM, CHROMIUM_ARGS, openPage, runCases } from './chromium_session.mjs';
+import { CHROMIUM, CHROMIUM_ARGS, deployNewVersion, openPage, runCases } from './chromium_session.mjs';
 import * as probe from './page_probe.mjs';
 import { checkRecords, NOTICE, playQuizOfThree, READ_DATABASE, READ_RECORDS, RecordedQuiz, recordsKept, TEXTS,
   UPGRADE_TO_NEWER } from './records_quiz.mjs';
@@ -136,19 +136,7 @@ const cases = {
       await reopen(page);
       const first = await playQuizOfThree(driverOf(page));
       await recordsKept(driverOf(page), first.expected.length);
-      const index = join(copy, 'index.html');
-      writeFileSync(index, readFileSync(index, 'utf8').replace('<body>', '<body data-version="new">'));
-      const worker = join(copy, 'sw.js');
-      writeFileSync(worker, readFileSync(worker, 'utf8').replace(/soratoko-[0-9a-f]{16}/, 'soratoko-0123456789abcdef'));
-      await page.evaluate(async () => {
-        const registration = await navigator.serviceWorker.getRegistration();
-        await registration.update();
-        await new Promise((resolve) => {
-          const installed = () => registration.waiting && resolve();
-          registration.addEventListener('updatefound', () => registration.installing.addEventListener('statechange', installed));
-          installed();
-        });
-      });
+      await deployNewVersion(copy, page);
       await page.close();
       const next = await context.newPage();
       next.on('pageerror', (error) => errors.push(error.message));

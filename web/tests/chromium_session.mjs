@@ -6,6 +6,8 @@
 // case gets a fresh server of the site, and every request of its contexts
 // must stay on the origin of the page or worker that made it.
 import { strict as assert } from 'node:assert';
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { chromium } from 'playwright-core';
 import { serveSite } from '../tools/serve_site.mjs';
 
@@ -48,6 +50,25 @@ export async function openPage(browser, url, options = {}) {
 
 // Runs the named cases (all when none is named), each as
 // cases[name](browser, url of the site's root, server); exits with 1 when any failed.
+// A new version of the site put up in the folder a page is served from: its
+// page marked data-version="new" and a worker of another cache name, which
+// the open page's registration has installed (waiting) when this returns.
+export async function deployNewVersion(folder, page) {
+  const index = join(folder, 'index.html');
+  writeFileSync(index, readFileSync(index, 'utf8').replace('<body>', '<body data-version="new">'));
+  const worker = join(folder, 'sw.js');
+  writeFileSync(worker, readFileSync(worker, 'utf8').replace(/soratoko-[0-9a-f]{16}/, 'soratoko-0123456789abcdef'));
+  await page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    await registration.update();
+    await new Promise((resolve) => {
+      const installed = () => registration.waiting && resolve();
+      registration.addEventListener('updatefound', () => registration.installing.addEventListener('statechange', installed));
+      installed();
+    });
+  });
+}
+
 export async function runCases(site, cases, chosen) {
   const names = chosen.length > 0 ? chosen : Object.keys(cases);
   // playwright mutes the browser unless told otherwise; the sounds are part of the test.
