@@ -12,6 +12,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(MakerChoices)
+Q_DECLARE_METATYPE(MakerField)
 
 namespace {
 
@@ -38,6 +39,8 @@ private slots:
     void reading();
     void kindsInTheTablesOrder();
     void drawnSeedLetGo();
+    void drawnSeedAndTheFieldsTyped_data();
+    void drawnSeedAndTheFieldsTyped();
 };
 
 void MakerChoicesTest::reading_data()
@@ -95,10 +98,34 @@ void MakerChoicesTest::drawnSeedLetGo()
     QVERIFY(seed.optionChanged("896789"));
     QVERIFY(!seed.optionChanged("")); // let go once
     seed.drawn(896789);
-    seed.seedTyped();
+    QVERIFY(!seed.fieldTyped(MakerField::Seed, "896789"));
     QVERIFY(!seed.optionChanged("896789"));
     seed.drawn(896789);
     QVERIFY(!seed.optionChanged("8967")); // typed over, in part
+}
+
+// Typing in a field: the sets to make are the same sheets again and keep the
+// drawn seed; the count and the sets make other sheets and let it go.
+void MakerChoicesTest::drawnSeedAndTheFieldsTyped_data()
+{
+    QTest::addColumn<MakerField>("field");
+    QTest::addColumn<bool>("emptied");
+    QTest::addColumn<bool>("keptAfter"); // the seed is still the drawn one for the next option
+    QTest::newRow("このセットだけ") << MakerField::OnlySets << false << true;
+    QTest::newRow("the count") << MakerField::Count << true << false;
+    QTest::newRow("the sets") << MakerField::Sets << true << false;
+    QTest::newRow("the seed") << MakerField::Seed << false << false;
+}
+
+void MakerChoicesTest::drawnSeedAndTheFieldsTyped()
+{
+    QFETCH(MakerField, field);
+    QFETCH(bool, emptied);
+    QFETCH(bool, keptAfter);
+    DrawnSeed seed;
+    seed.drawn(31337);
+    QCOMPARE(seed.fieldTyped(field, "31337"), emptied);
+    QCOMPARE(seed.optionChanged("31337"), keptAfter);
 }
 
 QTEST_APPLESS_MAIN(MakerChoicesTest)

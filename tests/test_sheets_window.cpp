@@ -585,6 +585,12 @@ void SheetsWindowTest::drawnSeedServesSaveAndPrint()
         QCOMPARE(printed[page].footer, saved[page].footer);
     }
     QCOMPARE(seed->text(), drawn);
+    // このセットだけ makes the same sheets again: the drawn seed stays.
+    auto *only = window_->findChild<QLineEdit *>("OnlySetsEdit");
+    only->setFocus();
+    QTest::keyClicks(only, "1");
+    QCOMPARE(seed->text(), drawn);
+    only->clear();
 
     window_->findChild<QSpinBox *>("CountBox")->setValue(20);
     QCOMPARE(seed->text(), QString());

@@ -75,7 +75,14 @@ bool DrawnSeed::optionChanged(std::string_view seedField)
     return stillShown;
 }
 
-void DrawnSeed::seedTyped()
+bool DrawnSeed::fieldTyped(MakerField field, std::string_view seedField)
 {
-    shown_.reset();
+    switch (field) {
+    case MakerField::Seed: shown_.reset(); return false;
+    case MakerField::OnlySets: return false;
+    case MakerField::Count:
+    case MakerField::Sets:
+    case MakerField::Kinds: break;
+    }
+    return optionChanged(seedField);
 }

@@ -74,8 +74,11 @@ public:
     // An option changed: the seed is let go. True when the field still shows
     // it, which is then to be left empty for a new seed next time.
     bool optionChanged(std::string_view seedField);
-    // A seed typed over the drawn one is the teacher's own.
-    void seedTyped();
+    // A field was typed in, with the seed field's text as it now stands. A
+    // seed typed over the drawn one is the teacher's own; このセットだけ keeps
+    // it, since its sets are made exactly as in the whole run (a pupil's lost
+    // sheet made again); the count or the sets are another option changed.
+    bool fieldTyped(MakerField field, std::string_view seedField);
 
 private:
     std::optional<std::string> shown_;

@@ -64,7 +64,8 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
     connect(LayoutBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
     // A seed typed over the drawn one is the teacher's own. It reaches the
     // seed reader as typed: no filter may make "-1" another seed unasked.
-    connect(SeedEdit, &QLineEdit::textEdited, this, [this] { drawnSeed_.seedTyped(); });
+    connect(SeedEdit, &QLineEdit::textEdited, this, [this] { FieldTyped(MakerField::Seed); });
+    connect(OnlySetsEdit, &QLineEdit::textEdited, this, [this] { FieldTyped(MakerField::OnlySets); });
     connect(SaveButton, &QPushButton::clicked, this, &SheetsWindow::SaveButtonClick);
     connect(PrintButton, &QPushButton::clicked, this, &SheetsWindow::PrintButtonClick);
     connect(AllKindsBox, &QCheckBox::clicked, this, &SheetsWindow::AllKindsBoxClick);
@@ -174,6 +175,12 @@ void SheetsWindow::rememberSettings() const
 void SheetsWindow::OptionChange()
 {
     if (drawnSeed_.optionChanged(SeedEdit->text().toStdString()))
+        SeedEdit->clear();
+}
+
+void SheetsWindow::FieldTyped(MakerField field)
+{
+    if (drawnSeed_.fieldTyped(field, SeedEdit->text().toStdString()))
         SeedEdit->clear();
 }
 

@@ -29,6 +29,7 @@ private slots:
     void KindBoxClick();
     void AllKindsBoxClick(bool checked);
     void OptionChange();
+    void FieldTyped(MakerField field);
 
 protected:
     void closeEvent(QCloseEvent *event) override;

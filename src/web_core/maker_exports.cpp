@@ -223,9 +223,19 @@ SORATOKO_EXPORT("maker_option_changed") int maker_option_changed(std::size_t len
     return drawnSeed.optionChanged(typedText(length)) ? 1 : 0;
 }
 
-SORATOKO_EXPORT("maker_seed_typed") void maker_seed_typed()
+// A field (MakerField, not the kinds) was typed in, with the seed field's
+// text in the text buffer: 1 when the seed field, still showing the drawn
+// seed, is to be emptied; -1 for a field that is none.
+SORATOKO_EXPORT("maker_field_typed") int maker_field_typed(int field, std::size_t length)
 {
-    drawnSeed.seedTyped();
+    switch (field) {
+    case static_cast<int>(MakerField::Count):
+    case static_cast<int>(MakerField::Sets):
+    case static_cast<int>(MakerField::Seed):
+    case static_cast<int>(MakerField::OnlySets):
+        return drawnSeed.fieldTyped(static_cast<MakerField>(field), typedText(length)) ? 1 : 0;
+    default: return -1;
+    }
 }
 
 // A measure of the chosen paper (PaperMeasure) in millimetres. Its pages

@@ -68,6 +68,7 @@ for (const [field, wanted] of [[MakerField.Count, PageStatus.Done], [MakerField.
   [MakerField.Kinds, PageStatus.Failed], [-1, PageStatus.Failed]]) {
   expect(`maker_give_field(${field})`, core.maker_give_field(field, 0), wanted);
 }
+for (const field of [MakerField.Kinds, -1]) expect(`maker_field_typed(${field})`, core.maker_field_typed(field, 0), -1);
 
 // B5 chosen, then a paper past the list: the job is still on B5.
 core.maker_begin();

@@ -27,7 +27,7 @@ interface MakerExports extends TextSeam {
   maker_seed(): number;
   maker_seed_drawn(): number;
   maker_option_changed(length: number): number;
-  maker_seed_typed(): void;
+  maker_field_typed(field: number, length: number): number;
   maker_paper(measure: number): number;
   maker_draw_page(index: number, fontAscent: number): number;
 }
@@ -138,8 +138,10 @@ export class MakerCore {
     return this.core.maker_option_changed(this.pass(seedField)) !== 0;
   }
 
-  seedTyped(): void {
-    this.core.maker_seed_typed();
+  // A field was typed in: whether the seed field, still showing the drawn
+  // seed, is to be emptied for a new one.
+  fieldTyped(field: MakerField, seedField: string): boolean {
+    return this.core.maker_field_typed(field, this.pass(seedField)) === 1;
   }
 
   paper(): PaperSize {

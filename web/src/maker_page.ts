@@ -236,8 +236,8 @@ export class MakerPage {
     message.className = 'message';
     input.setAttribute('aria-describedby', message.id);
     input.addEventListener('input', () => {
-      if (field === MakerField.Seed) this.core.seedTyped();
-      else this.optionChanged();
+      const seed = this.fields.get(MakerField.Seed)?.input;
+      if (seed && this.core.fieldTyped(field, seed.value)) seed.value = '';
     });
     row.append(message);
     this.fields.set(field, { input, message });

@@ -297,7 +297,10 @@ const cases = {
       [...sheet.querySelectorAll('text')].map((t) => t.textContent).find((t) => t.includes('セット'))));
     assert.deepEqual(footers, [`セット 1/2\u3000シード ${seed}`, `こたえ\u3000セット 1/2\u3000シード ${seed}`,
       `セット 2/2\u3000シード ${seed}`, `こたえ\u3000セット 2/2\u3000シード ${seed}`]);
-    // Another option: the drawn seed gives way to a new one.
+    // The sets to make again are the same sheets: the drawn seed stays. Then
+    // another option: it gives way to a new one.
+    await page.locator('#OnlySetsEdit').pressSequentially('2');
+    assert.equal(await page.locator('#SeedEdit').inputValue(), seed, 'このセットだけ keeps the drawn seed');
     await page.locator('#WholeBox').tap();
     assert.equal(await page.locator('#SeedEdit').inputValue(), '');
     const box = await page.locator('#PrintButton').boundingBox();
