@@ -8,6 +8,7 @@
 
 #include "core/kinds.h"
 #include "sheet_layout/maker_choices.h"
+#include "sheet_layout/maker_status.h"
 
 #include <QTest>
 
@@ -41,6 +42,7 @@ private slots:
     void drawnSeedLetGo();
     void drawnSeedAndTheFieldsTyped_data();
     void drawnSeedAndTheFieldsTyped();
+    void statusAndNames();
 };
 
 void MakerChoicesTest::reading_data()
@@ -126,6 +128,28 @@ void MakerChoicesTest::drawnSeedAndTheFieldsTyped()
     seed.drawn(31337);
     QCOMPARE(seed.fieldTyped(field, "31337"), emptied);
     QCOMPARE(seed.optionChanged("31337"), keptAfter);
+}
+
+// What the window and the page say once sheets are made, and the names they
+// offer for them.
+void MakerChoicesTest::statusAndNames()
+{
+    QCOMPARE(QString::fromStdString(makerStatusLine(MakerOutcome::Saved, "/home/sensei/問題.pdf", 77, 4)),
+             QString("保存しました: /home/sensei/問題.pdf\nシード: 77（4 ページ）"));
+    QCOMPARE(QString::fromStdString(makerStatusLine(MakerOutcome::Printed, "", 4294967295U, 200)),
+             QString("印刷に送りました\nシード: 4294967295（200 ページ）"));
+    QCOMPARE(QString::fromStdString(makerStatusLine(MakerOutcome::Laid, "", 0, 12)), QString("12 ページ　シード: 0"));
+    QCOMPARE(QString::fromStdString(makerProgressLine(7, 2000)), QString("用紙を作っています… 7 / 2000 ページ"));
+    QCOMPARE(QString::fromStdString(makerDocumentTitle(4711)), QString("ソラトコ 問題用紙 シード: 4711"));
+
+    SheetOptions options;
+    options.seed = 66;
+    options.kinds = {3};
+    QCOMPARE(QString::fromStdString(makerFileName(options)), QString("問題用紙_m-km_シード66.pdf"));
+    options.kinds = {3, 4};
+    QCOMPARE(QString::fromStdString(makerFileName(options)), QString("問題用紙_2種類_シード66.pdf"));
+    options.kinds = chosenKinds({{}, {}, true});
+    QCOMPARE(QString::fromStdString(makerFileName(options)), QString("問題用紙_all_シード66.pdf"));
 }
 
 QTEST_APPLESS_MAIN(MakerChoicesTest)

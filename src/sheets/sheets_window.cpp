@@ -213,7 +213,7 @@ void SheetsWindow::SaveButtonClick()
     const auto options = chosenOptions();
     if (!options)
         return;
-    QFileDialog dialog(this, text(sheetTexts::kSaveTitle), QDir(lastFolder_).filePath(suggestedFileName(*options)),
+    QFileDialog dialog(this, text(sheetTexts::kSaveTitle), QDir(lastFolder_).filePath(QString::fromStdString(makerFileName(*options))),
                        text(sheetTexts::kPdfFilter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
@@ -229,7 +229,7 @@ void SheetsWindow::SaveButtonClick()
         warn(progress, failure);
         return;
     }
-    showDone(text(sheetTexts::kSaved) + QDir::toNativeSeparators(path), *options, document.pageCount());
+    showDone(MakerOutcome::Saved, QDir::toNativeSeparators(path), *options, document.pageCount());
 }
 
 void SheetsWindow::PrintButtonClick()
@@ -259,7 +259,7 @@ void SheetsWindow::PrintButtonClick()
         warn(progress, text(sheetTexts::kPrintFailed));
         return;
     }
-    showDone(text(sheetTexts::kPrinted), *options, document.pageCount());
+    showDone(MakerOutcome::Printed, QString(), *options, document.pageCount());
 }
 
 std::optional<SheetOptions> SheetsWindow::chosenOptions()
@@ -305,19 +305,6 @@ void SheetsWindow::refuse(const MakerRefusal &refusal)
     }
 }
 
-QString SheetsWindow::suggestedFileName(const SheetOptions &options) const
-{
-    QString kinds;
-    if (options.kinds.size() == 1)
-        kinds = QString::fromLatin1(questionKind(options.kinds.front()).name);
-    else if (everyKindChosen(options))
-        kinds = QString::fromLatin1(kAllKinds);
-    else
-        kinds = QString::number(options.kinds.size()) + text(sheetTexts::kFileNameKinds);
-    return text(sheetTexts::kFileNameHead) + kinds + text(sheetTexts::kFileNameSeed) + QString::number(options.seed) +
-           QStringLiteral(".pdf");
-}
-
 SheetDocument::Progress SheetsWindow::progressIn(QProgressDialog &dialog)
 {
     dialog.setWindowTitle(text(sheetTexts::kTitle));
@@ -329,8 +316,7 @@ SheetDocument::Progress SheetsWindow::progressIn(QProgressDialog &dialog)
     };
 }
 
-void SheetsWindow::showDone(const QString &what, const SheetOptions &options, int pages)
+void SheetsWindow::showDone(MakerOutcome outcome, const QString &path, const SheetOptions &options, int pages)
 {
-    StatusLabel->setText(what + QLatin1Char('\n') + text(sheetTexts::kSeedLine) + QString::number(options.seed) +
-                         QStringLiteral("（%1 ").arg(pages) + text(sheetTexts::kPages) + QStringLiteral("）"));
+    StatusLabel->setText(QString::fromStdString(makerStatusLine(outcome, path.toStdString(), options.seed, pages)));
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "sheet_layout/maker_choices.h"
+#include "sheet_layout/maker_status.h"
 #include "sheet_render/sheet_document.h"
 #include "ui_sheets_window.h"
 
@@ -52,9 +53,8 @@ private:
     // A failure, told once the progress dialog is gone: it would otherwise
     // come up over the message and hold it.
     void warn(QProgressDialog &progress, const QString &message);
-    QString suggestedFileName(const SheetOptions &options) const;
     static SheetDocument::Progress progressIn(QProgressDialog &dialog);
-    void showDone(const QString &what, const SheetOptions &options, int pages);
+    void showDone(MakerOutcome outcome, const QString &path, const SheetOptions &options, int pages);
 
     QList<QCheckBox *> kindBoxes_;
     // A school year's box (学年) and the boxes of its kinds.

@@ -8,6 +8,7 @@
 // whose number is out of its range is refused (PageStatus::Failed).
 #include "core/kinds.h"
 #include "sheet_layout/maker_choices.h"
+#include "sheet_layout/maker_status.h"
 #include "sheet_layout/maker_page.h"
 #include "sheet_layout/maker_job_plan.h"
 #include "web_core/page_seam.h"
@@ -214,6 +215,24 @@ SORATOKO_EXPORT("maker_seed") std::uint32_t maker_seed()
 SORATOKO_EXPORT("maker_seed_drawn") int maker_seed_drawn()
 {
     return reading.seedDrawn ? 1 : 0;
+}
+
+// The status line once the job's `pages` are laid out, with the seed read
+// last; the line while `laid` of `total` pages are; the page's title, which
+// the print dialog offers as a PDF's name.
+SORATOKO_EXPORT("maker_status_line") int maker_status_line(int pages)
+{
+    return shown(makerStatusLine(MakerOutcome::Laid, "", reading.options.seed, pages));
+}
+
+SORATOKO_EXPORT("maker_progress_line") int maker_progress_line(int laid, int total)
+{
+    return shown(makerProgressLine(laid, total));
+}
+
+SORATOKO_EXPORT("maker_document_title") int maker_document_title()
+{
+    return shown(makerDocumentTitle(reading.options.seed));
 }
 
 // An option changed, with the seed field's text in the text buffer: 1 when

@@ -28,6 +28,9 @@ interface MakerExports extends TextSeam {
   maker_seed_drawn(): number;
   maker_option_changed(length: number): number;
   maker_field_typed(field: number, length: number): number;
+  maker_status_line(pages: number): number;
+  maker_progress_line(laid: number, total: number): number;
+  maker_document_title(): number;
   maker_paper(measure: number): number;
   maker_draw_page(index: number, fontAscent: number): number;
 }
@@ -142,6 +145,24 @@ export class MakerCore {
   // seed, is to be emptied for a new one.
   fieldTyped(field: MakerField, seedField: string): boolean {
     return this.core.maker_field_typed(field, this.pass(seedField)) === 1;
+  }
+
+  // The status line once the job's pages are laid out, and the line while
+  // they are.
+  statusLine(pages: number): string {
+    this.core.maker_status_line(pages);
+    return this.shownText();
+  }
+
+  progressLine(laid: number, total: number): string {
+    this.core.maker_progress_line(laid, total);
+    return this.shownText();
+  }
+
+  // The name the print dialog offers for a PDF of the sheets.
+  documentTitle(): string {
+    this.core.maker_document_title();
+    return this.shownText();
   }
 
   paper(): PaperSize {

@@ -297,7 +297,6 @@ export class MakerPage {
     if (this.running) return;
     this.sheets.clear();
     this.status.textContent = '';
-    const seed = this.fields.get(MakerField.Seed)!.input;
     const total = this.readOptions();
     if (total === undefined) {
       document.body.dataset.made = 'refused';
@@ -318,16 +317,15 @@ export class MakerPage {
         if (now - started > PROGRESS_AFTER_MS) {
           this.progress.hidden = false;
           this.progress.value = index + 1;
-          this.status.textContent = `${texts.kWriting} ${index + 1} / ${total} ${texts.kPages}`;
+          this.status.textContent = this.core.progressLine(index + 1, total);
         }
         await new Promise((resolve) => setTimeout(resolve));
         sliceStart = performance.now();
       }
     }
     this.progress.hidden = true;
-    this.status.textContent = `${total} ${texts.kPages}\u3000${texts.kSeedLine}${seed.value}`;
-    // The name the print dialog offers for a PDF.
-    document.title = `${form.SheetsWindow.windowTitle} ${texts.kSeedLine}${seed.value}`;
+    this.status.textContent = this.core.statusLine(total);
+    document.title = this.core.documentTitle();
     this.running = false;
     this.button.disabled = false;
     document.body.dataset.moduleBytes = String(this.core.memoryBytes());
