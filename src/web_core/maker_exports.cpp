@@ -42,11 +42,6 @@ const SheetOptions &options()
     return reading.options;
 }
 
-int status(PageStatus status)
-{
-    return static_cast<int>(status);
-}
-
 // The choice at a box's index put in place, or refused.
 template <typename Choice, std::size_t Count>
 int chosen(Choice &choice, const Choice (&list)[Count], int index)

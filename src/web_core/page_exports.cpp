@@ -27,12 +27,6 @@ DrillState state;
 PageFace face;
 QuizSession session(state, face);
 
-
-int status(PageStatus status)
-{
-    return static_cast<int>(status);
-}
-
 int reported(const Outcome &outcome)
 {
     if (outcome) {

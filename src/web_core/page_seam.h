@@ -14,6 +14,12 @@
 // and no text.
 enum class PageStatus { Done = 0, Failed = 1, CountBoxShown = 2 };
 
+// A status as an export returns it.
+constexpr int status(PageStatus status)
+{
+    return static_cast<int>(status);
+}
+
 // What the page's show_picture and play_sound return.
 enum class FileStatus { Done = 0, NotFetched = 1, NotDecoded = 2 };
 

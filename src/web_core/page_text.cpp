@@ -4,12 +4,12 @@
 
 #include "web_core/page_text.h"
 
-#include <array>
 #include <utility>
 
 namespace {
 
-std::array<char, 4096> input;
+constexpr std::size_t kInputSize = 4096;
+std::string input(kInputSize, '\0');
 std::vector<std::string> given;
 
 const std::string &givenText(int index)
@@ -25,6 +25,13 @@ std::string typedText(std::size_t length)
     return std::string(input.data(), length < input.size() ? length : input.size());
 }
 
+std::string takeTypedText(std::size_t length)
+{
+    std::string taken = std::exchange(input, std::string(kInputSize, '\0'));
+    taken.resize(length < taken.size() ? length : taken.size());
+    return taken;
+}
+
 // Where the page writes a text it passes in, up to text_buffer_size() bytes.
 SORATOKO_EXPORT("text_buffer") char *text_buffer()
 {
@@ -34,6 +41,16 @@ SORATOKO_EXPORT("text_buffer") char *text_buffer()
 SORATOKO_EXPORT("text_buffer_size") std::size_t text_buffer_size()
 {
     return input.size();
+}
+
+// The text buffer made room for `size` bytes, for a text longer than its
+// first size: where the page then writes it (the module's memory may have
+// grown, and the page's views of it with it).
+SORATOKO_EXPORT("text_room") char *text_room(std::size_t size)
+{
+    if (size > input.size())
+        input.resize(size);
+    return input.data();
 }
 
 void giveTexts(std::vector<std::string> texts)

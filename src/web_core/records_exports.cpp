@@ -3,8 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The records module's exports, for the records page: the page passes what
-// it keeps back as one JSON array through records_buffer() and
-// records_read(); texts made from them come back through records_text().
+// it keeps back as one JSON array in the text buffer (text_room) to
+// records_read(); texts made from them come back as given texts
+// (page_text.h), and each export answers with a PageStatus.
 #include "core/kinds.h"
 #include "records/json.h"
 #include "records/period_entries.h"
@@ -17,6 +18,7 @@
 #include "records/records_summary.h"
 #include "records/result_card.h"
 #include "records/xapi_statements.h"
+#include "web_core/page_seam.h"
 #include "web_core/page_text.h"
 
 #include <cmath>
@@ -24,13 +26,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-std::string recordsInput;
 RecordReading reading;
-std::string recordsOutput;
 Pupil pupil;
 
 // A bound of a period as the page gives it: a time < bound holds for an
@@ -58,6 +59,20 @@ struct PeriodMade {
     std::optional<std::vector<RecordEntry>> entries;
 };
 std::optional<PeriodMade> lastPeriod;
+
+// What an export made, given to the page.
+int made(std::string text)
+{
+    giveText(std::move(text));
+    return status(PageStatus::Done);
+}
+
+// A bad call: no text.
+int refused()
+{
+    giveTexts({});
+    return status(PageStatus::Failed);
+}
 
 // The period [from, to) as made for, or nothing for a bad call.
 PeriodMade *periodOf(double from, double to)
@@ -97,19 +112,12 @@ const std::vector<RecordEntry> *entriesOf(double from, double to)
 
 } // namespace
 
-// Room for `size` bytes of records' JSON, to be read by records_read.
-SORATOKO_EXPORT("records_buffer") char *records_buffer(std::size_t size)
+// Reads the records, `length` bytes of JSON in the text buffer: the number
+// of records read; those left out, written by a newer version or broken, in
+// records_newer and records_broken.
+SORATOKO_EXPORT("records_read") int records_read(std::size_t length)
 {
-    recordsInput.assign(size, '\0');
-    return recordsInput.data();
-}
-
-// Reads the records in the buffer: the number of records read; the number
-// left out, written by a newer version or broken, in records_left_out.
-SORATOKO_EXPORT("records_read") int records_read()
-{
-    reading = readRecords(recordsInput);
-    recordsInput = std::string();
+    reading = readRecords(takeTypedText(length));
     lastPeriod.reset();
     return static_cast<int>(reading.entries.size());
 }
@@ -128,16 +136,14 @@ SORATOKO_EXPORT("records_broken") int records_broken()
 SORATOKO_EXPORT("records_figures") int records_figures(double from, double to)
 {
     const RecordFigures *figures = figuresOf(from, to);
-    recordsOutput = figures ? recordFiguresJson(*figures) : std::string();
-    return figures ? 0 : 1;
+    return figures ? made(recordFiguresJson(*figures)) : refused();
 }
 
 // The chart of the period [from, to): one <svg> element (records/record_chart.h).
 SORATOKO_EXPORT("records_chart") int records_chart(double from, double to)
 {
     const RecordFigures *figures = figuresOf(from, to);
-    recordsOutput = figures ? recordChart(*figures) : std::string();
-    return figures ? 0 : 1;
+    return figures ? made(recordChart(*figures)) : refused();
 }
 
 // The pupil, as JSON in the text buffer (see records/pupil.h), for what is
@@ -146,9 +152,9 @@ SORATOKO_EXPORT("records_pupil") int records_pupil(std::size_t length)
 {
     const std::optional<Pupil> read = readPupil(typedText(length));
     if (!read)
-        return 1;
+        return status(PageStatus::Failed);
     pupil = *read;
-    return 0;
+    return status(PageStatus::Done);
 }
 
 // The period's xAPI statements (records/xapi_statements.h); 1 for a bad
@@ -158,9 +164,8 @@ SORATOKO_EXPORT("records_statements") int records_statements(double from, double
 {
     const auto entries = entriesOf(from, to);
     if (!entries || pupil.homePage.empty() || pupil.who().empty())
-        return 1;
-    recordsOutput = xapiStatements(*entries, pupil);
-    return 0;
+        return refused();
+    return made(xapiStatements(*entries, pupil));
 }
 
 // The period's answers as a table for a spreadsheet (records/records_csv.h).
@@ -168,9 +173,8 @@ SORATOKO_EXPORT("records_csv") int records_csv(double from, double to)
 {
     const auto entries = entriesOf(from, to);
     if (!entries)
-        return 1;
-    recordsOutput = recordsCsv(*entries, pupil);
-    return 0;
+        return refused();
+    return made(recordsCsv(*entries, pupil));
 }
 
 // The period's summary, the text of the QR code (records/records_summary.h).
@@ -178,9 +182,8 @@ SORATOKO_EXPORT("records_summary") int records_summary(double from, double to)
 {
     const auto figures = figuresOf(from, to);
     if (!figures)
-        return 1;
-    recordsOutput = summaryText(*figures, lastScores(*entriesOf(from, to)), pupil);
-    return 0;
+        return refused();
+    return made(summaryText(*figures, lastScores(*entriesOf(from, to)), pupil));
 }
 
 // The period's result card, as drawing commands (records/result_card.h).
@@ -188,9 +191,8 @@ SORATOKO_EXPORT("records_card") int records_card(double from, double to)
 {
     const auto figures = figuresOf(from, to);
     if (!figures)
-        return 1;
-    recordsOutput = resultCard(*figures, pupil);
-    return 0;
+        return refused();
+    return made(resultCard(*figures, pupil));
 }
 
 // A scanned code's text, in the text buffer, read back for the class page:
@@ -221,16 +223,5 @@ SORATOKO_EXPORT("records_read_summary") int records_read_summary(std::size_t len
                   {"kinds", kinds},
                   {"leftOut", read.summary.leftOut}};
     }
-    recordsOutput = result.dump(-1, ' ', false, Json::error_handler_t::replace);
-    return 0;
-}
-
-SORATOKO_EXPORT("records_text") const char *records_text()
-{
-    return recordsOutput.data();
-}
-
-SORATOKO_EXPORT("records_text_size") std::size_t records_text_size()
-{
-    return recordsOutput.size();
+    return made(result.dump(-1, ' ', false, Json::error_handler_t::replace));
 }

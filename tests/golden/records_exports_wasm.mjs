@@ -30,12 +30,13 @@ const core = instantiateWithWasi(new WebAssembly.Module(readFileSync(moduleFile)
 const memory = core.memory;
 
 const bytes = new TextEncoder().encode(`[${records.join(',')}]`);
-new Uint8Array(memory.buffer, core.records_buffer(bytes.length), bytes.length).set(bytes);
+new Uint8Array(memory.buffer, core.text_room(bytes.length), bytes.length).set(bytes);
 const failures = [];
-const read = core.records_read();
+const read = core.records_read(bytes.length);
 if (records.length === 0 || read !== records.length) failures.push(`read ${read} of ${records.length} records`);
 
-const text = () => new TextDecoder().decode(new Uint8Array(memory.buffer, core.records_text(), core.records_text_size()));
+const text = () => (core.given_text_count() === 0 ? ''
+  : new TextDecoder().decode(new Uint8Array(memory.buffer, core.given_text(0), core.given_text_size(0))));
 const call = (name, from, to) => {
   const status = core[name](from, to);
   return { status, text: text() };
@@ -74,8 +75,8 @@ for (const [from, to] of [[NaN, 1], [0, NaN], [2, 1], [Infinity, -Infinity]]) {
 // period tells of the records read last.
 const readAnew = (json) => {
   const given = new TextEncoder().encode(json);
-  new Uint8Array(memory.buffer, core.records_buffer(given.length), given.length).set(given);
-  return core.records_read();
+  new Uint8Array(memory.buffer, core.text_room(given.length), given.length).set(given);
+  return core.records_read(given.length);
 };
 const [whole, empty] = [charts.find(({ to }) => to > 1), charts.find(({ to }) => to === 1)];
 readAnew('[]');

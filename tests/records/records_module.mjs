@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The records page's WebAssembly module under node, as the page drives it:
-// the records passed as one JSON array, the pupil as JSON in the text
-// buffer, each export's text read back from records_text().
+// the records passed as one JSON array and the pupil as JSON, both in the
+// text buffer, each export's text read back as its given text.
 import { readFileSync } from 'node:fs';
 import { instantiateWithWasi } from '../support/node_wasi.mjs';
 
@@ -16,9 +16,9 @@ export function loadRecordsModule(moduleFile) {
     exports,
     read(records) {
       const bytes = encoder.encode(JSON.stringify(records));
-      const at = exports.records_buffer(bytes.length);
+      const at = exports.text_room(bytes.length);
       new Uint8Array(memory.buffer, at, bytes.length).set(bytes);
-      return exports.records_read();
+      return exports.records_read(bytes.length);
     },
     // A text into the module's text buffer: its length in bytes.
     pass(text) {
@@ -34,7 +34,8 @@ export function loadRecordsModule(moduleFile) {
     text(name, ...args) {
       if (exports[name](...args) !== 0) return null;
       // ignoreBOM keeps the CSV's byte order mark, which decoding drops.
-      return new TextDecoder('utf-8', { ignoreBOM: true }).decode(new Uint8Array(memory.buffer, exports.records_text(), exports.records_text_size()));
+      if (exports.given_text_count() !== 1) throw new Error(`${name} gave ${exports.given_text_count()} texts`);
+      return new TextDecoder('utf-8', { ignoreBOM: true }).decode(new Uint8Array(memory.buffer, exports.given_text(0), exports.given_text_size(0)));
     },
   };
 }

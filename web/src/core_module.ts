@@ -56,12 +56,14 @@ const decoder = new TextDecoder();
 const encoder = new TextEncoder();
 
 // How texts cross the seam (page_text.h): a text into the module's buffer,
-// its length in bytes (what does not fit is cut at a whole character); and
-// the texts an export answered with, one by one.
+// its length in bytes (what does not fit is cut at a whole character), or a
+// long one whole, the buffer made room for it; and the texts an export
+// answered with, one by one.
 export interface TextSeam {
   memory: WebAssembly.Memory;
   text_buffer(): number;
   text_buffer_size(): number;
+  text_room(size: number): number;
   given_text_count(): number;
   given_text(index: number): number;
   given_text_size(index: number): number;
@@ -69,6 +71,21 @@ export interface TextSeam {
 
 export function passText(core: TextSeam, text: string): number {
   return encoder.encodeInto(text, new Uint8Array(core.memory.buffer, core.text_buffer(), core.text_buffer_size())).written;
+}
+
+export function passLongText(core: TextSeam, text: string): number {
+  const bytes = encoder.encode(text);
+  // Made room for first: the memory may grow, and a view taken before with it.
+  const at = core.text_room(bytes.length);
+  new Uint8Array(core.memory.buffer, at, bytes.length).set(bytes);
+  return bytes.length;
+}
+
+// The first text an export answered with, as its bytes (a CSV's first are
+// its byte order mark, which decoding would take away); none when it gave none.
+export function givenBytes(core: TextSeam): Uint8Array<ArrayBuffer> {
+  if (core.given_text_count() === 0) return new Uint8Array(0);
+  return new Uint8Array(core.memory.buffer, core.given_text(0), core.given_text_size(0)).slice();
 }
 
 export function givenTexts(core: TextSeam): string[] {

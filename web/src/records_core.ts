@@ -4,19 +4,13 @@
 
 // The records module (soratoko_records.wasm): the page passes every kept
 // record in, and each export makes a text of them for a period, [from, to)
-// in milliseconds since 1970, which comes back through records_text().
-import { instantiateCore } from './core_module';
+// in milliseconds since 1970, which comes back as its given text (page_text.h).
+import { givenBytes, instantiateCore, PageStatus, passLongText, passText, type TextSeam } from './core_module';
 
-interface RecordsExports {
-  memory: WebAssembly.Memory;
-  text_buffer(): number;
-  text_buffer_size(): number;
-  records_buffer(size: number): number;
-  records_read(): number;
+interface RecordsExports extends TextSeam {
+  records_read(length: number): number;
   records_newer(): number;
   records_broken(): number;
-  records_text(): number;
-  records_text_size(): number;
   records_figures?(from: number, to: number): number;
   records_chart?(from: number, to: number): number;
   records_pupil?(length: number): number;
@@ -108,7 +102,6 @@ export interface ReadRecords {
 }
 
 const decoder = new TextDecoder();
-const encoder = new TextEncoder();
 
 export class RecordsCore {
   private constructor(private readonly core: RecordsExports) {}
@@ -125,10 +118,7 @@ export class RecordsCore {
 
   // Every kept record, as the store gives them back.
   read(records: object[]): ReadRecords {
-    const bytes = encoder.encode(JSON.stringify(records));
-    const at = this.core.records_buffer(bytes.length);
-    new Uint8Array(this.core.memory.buffer, at, bytes.length).set(bytes);
-    const read = this.core.records_read();
+    const read = this.core.records_read(passLongText(this.core, JSON.stringify(records)));
     return { read, newer: this.core.records_newer(), broken: this.core.records_broken() };
   }
 
@@ -147,9 +137,7 @@ export class RecordsCore {
   }
 
   setPupil(pupil: Pupil): void {
-    const buffer = new Uint8Array(this.core.memory.buffer, this.core.text_buffer(), this.core.text_buffer_size());
-    const { written } = encoder.encodeInto(JSON.stringify(pupil), buffer);
-    this.made(this.core.records_pupil!(written), 'records_pupil');
+    this.made(this.core.records_pupil!(passText(this.core, JSON.stringify(pupil))), 'records_pupil');
   }
 
   // The files handed in, as their bytes: the CSV's first are its BOM, which
@@ -180,7 +168,7 @@ export class RecordsCore {
   }
 
   private madeBytes(status: number, call: string): Uint8Array<ArrayBuffer> {
-    if (status !== 0) throw new Error(`${call} refused its arguments`);
-    return new Uint8Array(this.core.memory.buffer, this.core.records_text(), this.core.records_text_size()).slice();
+    if (status !== PageStatus.Done) throw new Error(`${call} refused its arguments`);
+    return givenBytes(this.core);
   }
 }
