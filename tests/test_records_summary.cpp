@@ -25,12 +25,13 @@ namespace {
 // 2026-12-30 09:15 in Japan.
 constexpr std::int64_t kMorning = 1798589700000;
 
-// The figures of two days; scores for all but every fifth kind.
-RecordFigures everyKind(int questions)
+// The figures of two days of the table's first kinds; scores for all but
+// every fifth kind (scoresOfEveryKind).
+RecordFigures firstKinds(int kinds, int questions)
 {
     RecordFigures figures;
     figures.days = {DayFigures{"2026-12-31", {}, 0, 0, 0, {}}, DayFigures{"2026-12-30", {}, 0, 0, 0, {}}};
-    for (int kind = 0; kind < kKindCount; ++kind) {
+    for (int kind = 0; kind < kinds; ++kind) {
         const int asked = questions + kind;
         figures.kinds.push_back({kind, 1, asked, asked * 3 / 4, 75, kMorning + kind, std::nullopt});
     }
@@ -71,7 +72,7 @@ private slots:
         QTest::addColumn<Pupil>("pupil");
         QTest::addColumn<Summary>("summary");
         const Pupil named{"山田 花子", "3年2組 15番", "", ""};
-        const RecordFigures all = everyKind(25);
+        const RecordFigures all = firstKinds(kKindCount, 25);
         const LastScores scores = scoresOfEveryKind();
         QTest::newRow("every kind, a name of 20")
             << all << scores << Pupil{kTwentyCharacters, "3年2組 15番", "", ""}
@@ -95,9 +96,10 @@ private slots:
         // A long group is cut to 20 characters, and the kinds played least
         // (here the first ones, of the fewest questions) make room.
         const std::string longGroup = "東京都そらとこ市立そらとこ第一小学校 3年2組 15番";
-        Summary cut = summaryOf(all, scores, kTwentyCharacters, "東京都そらとこ市立そらとこ第一小学校 3", 6);
+        const RecordFigures seventeen = firstKinds(17, 25);
+        Summary cut = summaryOf(seventeen, scores, kTwentyCharacters, "東京都そらとこ市立そらとこ第一小学校 3", 6);
         cut.kinds.erase(cut.kinds.begin(), cut.kinds.begin() + 6);
-        QTest::newRow("a long group") << all << scores << Pupil{kTwentyCharacters, longGroup, "", ""} << cut;
+        QTest::newRow("a long group") << seventeen << scores << Pupil{kTwentyCharacters, longGroup, "", ""} << cut;
     }
     void readBackAsMade()
     {
@@ -131,7 +133,7 @@ private slots:
                                              Pupil{"花子", "3-2-15", "", ""});
         // cm-m (1), cm2-m2 (5), percent (10), kg-t (14): 0x4422 = 17442 = 4 33 20 in base 62.
         QCOMPARE(QString::fromStdString(text), QString("SRTK1\n花子\n3-2-15\n20261229-20261230\n"
-                                                       "4XK"
+                                                       "4XK."
                                                        "03"
                                                        "01"
                                                        "0X"
@@ -144,7 +146,7 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("newer");
-        const QString good = "SRTK1\n花子\n3-2-15\n20261230-20261230\n00107051c";
+        const QString good = "SRTK1\n花子\n3-2-15\n20261230-20261230\n1.07051c";
         QVERIFY(readSummary(good.toStdString()).status == SummaryReading::Status::Read);
         QTest::newRow("empty") << "" << false;
         QTest::newRow("an address") << "https://soratoko.example.jp/" << false;
@@ -154,10 +156,15 @@ private slots:
         QTest::newRow("version 01") << QString(good).replace("SRTK1", "SRTK01") << false;
         QTest::newRow("version 2") << QString(good).replace("SRTK1", "SRTK2") << true;
         QTest::newRow("version 10, of another shape") << "SRTK10\nanything" << true;
-        QTest::newRow("a line short") << "SRTK1\n花子\n20261230-20261230\n00107051c" << false;
+        QTest::newRow("a line short") << "SRTK1\n花子\n20261230-20261230\n1.07051c" << false;
         QTest::newRow("a line more") << good + "\n" << false;
         QTest::newRow("a day of letters") << QString(good).replace("20261230-", "2026123x-") << false;
-        QTest::newRow("a kind beyond the table") << QString(good).replace("\n001", "\nZZZ") << false;
+        // Every kind of a table of 35: a later version's.
+        QTest::newRow("a kind beyond the table") << QString(good).replace("\n1.", "\nZZZZZZ.") << true;
+        QTest::newRow("no kinds' bits") << QString(good).replace("\n1.", "\n.") << false;
+        QTest::newRow("no end of the bits") << QString(good).replace("\n1.", "\n1") << false;
+        QTest::newRow("bits past 64") << QString(good).replace("\n1.", "\n00000000001.") << false;
+        QTest::newRow("no kind, yet figures") << QString(good).replace("\n1.", "\n0.") << false;
         QTest::newRow("a kind cut short") << good.chopped(1) << false;
         QTest::newRow("something after") << good + "00" << false;
         QTest::newRow("more right than asked") << QString(good).replace("0705", "0708") << false;

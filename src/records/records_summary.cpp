@@ -15,9 +15,18 @@ constexpr std::string_view kTag = "SRTK";
 constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 constexpr std::int32_t kLargest = 62 * 62 - 1;
 constexpr std::string_view kNoScore = "--";
+constexpr char kMaskEnd = '.';
+// The kinds' bits in a 64-bit mask, of at most 10 base-62 digits.
+static_assert(kKindCount <= 59);
+constexpr std::size_t kMaskDigits = 10;
 
-std::string base62(std::int64_t value, int width)
+// `value` in base 62, in `width` digits, or in as few as it takes for none.
+std::string base62(std::int64_t value, int width = 0)
 {
+    if (width == 0) {
+        for (std::int64_t rest = value; rest > 0 || width == 0; rest /= 62)
+            ++width;
+    }
     std::string digits(static_cast<std::size_t>(width), '0');
     for (int at = width - 1; at >= 0; --at) {
         digits[static_cast<std::size_t>(at)] = kDigits[static_cast<std::size_t>(value % 62)];
@@ -72,7 +81,7 @@ std::string kindsText(const std::vector<SummaryKind> &kinds, int leftOut)
         each += base62(questions, 2) + base62(std::min<std::int64_t>(right, questions), 2) +
                 (kind.lastScore ? base62(std::clamp(*kind.lastScore, 0, 100), 2) : std::string(kNoScore));
     }
-    return base62(mask, 3) + each + (leftOut > 0 ? "+" + std::to_string(leftOut) : "");
+    return base62(mask) + kMaskEnd + each + (leftOut > 0 ? "+" + std::to_string(leftOut) : "");
 }
 
 std::vector<std::string_view> linesOf(std::string_view text)
@@ -170,10 +179,18 @@ SummaryReading readSummary(std::string_view text)
         summary.leftOut = std::stoi(std::string(count));
         kinds = kinds.substr(0, plus);
     }
-    const auto mask = kinds.size() >= 3 ? fromBase62(kinds.substr(0, 3)) : std::nullopt;
-    if (!mask || *mask >= (std::int64_t{1} << kKindCount))
+    const std::size_t maskEnd = kinds.find(kMaskEnd);
+    if (maskEnd == 0 || maskEnd == std::string_view::npos || maskEnd > kMaskDigits)
         return reading;
-    std::size_t at = 3;
+    const auto mask = fromBase62(kinds.substr(0, maskEnd));
+    if (!mask)
+        return reading;
+    // A kind this version's table does not have yet.
+    if (*mask >= (std::int64_t{1} << kKindCount)) {
+        reading.status = SummaryReading::Status::Newer;
+        return reading;
+    }
+    std::size_t at = maskEnd + 1;
     for (int kind = 0; kind < kKindCount; ++kind) {
         if (!(*mask & (std::int64_t{1} << kind)))
             continue;
