@@ -87,7 +87,8 @@ void MakerChoicesTest::reading()
 void MakerChoicesTest::kindsInTheTablesOrder()
 {
     QCOMPARE(chosenKinds({{14, 3, 3}, {}, false}), (std::vector<int>{3, 14}));
-    QCOMPARE(chosenKinds({{14}, {3}, false}), (std::vector<int>{3, 4, 14}));
+    // kg-t is of year 3: named and with its year, it comes once.
+    QCOMPARE(chosenKinds({{14}, {3}, false}), kindsOfGrade(3));
     QCOMPARE(chosenKinds({{}, {}, true}).size(), std::size_t{kKindCount});
     QVERIFY(chosenKinds({}).empty());
 }

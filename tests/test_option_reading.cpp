@@ -5,6 +5,7 @@
 // The worksheet maker's readings of what a teacher types, as every face
 // takes them: the set lists ("3,7-9") and the options' values, each taken or
 // refused with its message and arguments.
+#include "core/kinds.h"
 #include "sheet_layout/option_reading.h"
 #include "sheet_layout/set_list.h"
 
@@ -165,11 +166,15 @@ void OptionReadingTest::grade_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kinds");
-    // The kinds of each year, in the table's order (the README's table).
-    QTest::newRow("2") << "2" << "0,1,2,11,12,13";
-    QTest::newRow("3") << "3" << "3,4,14";
-    QTest::newRow("4") << "4" << "5,6,7,15,16";
-    QTest::newRow("5") << "5" << "8,9,10";
+    // The years in which the Course of Study (2017) brings in the units of
+    // these kinds (the README's table): year 2 mm, cm, m and mL, dL, L; year
+    // 3 km, g, kg and t; year 4 cm², m², km² and a, ha; year 5 cm³, m³ with
+    // L, and ratios as percentages. A year gives these kinds, in the table's
+    // order, and any later kind of the year after them.
+    QTest::newRow("2") << "2" << "mm-cm,cm-m,mm-m,dl-l,ml-dl,ml-l";
+    QTest::newRow("3") << "3" << "m-km,g-kg,kg-t";
+    QTest::newRow("4") << "4" << "cm2-m2,m2-km2,m2-ha,m2-a,a-ha";
+    QTest::newRow("5") << "5" << "cm3-m3,cm3-l,percent";
     const QString refused = "--grade must be a school year with kinds, 2 to 5, not \"%1\" | ";
     for (const char *typed : {"1", "6", "0", "7", "two", "2.5", "", " 3", "-3", "300"})
         QTest::addRow("refused \"%s\"", typed) << typed << refused + typed;
@@ -179,7 +184,17 @@ void OptionReadingTest::grade()
 {
     QFETCH(QString, typed);
     QFETCH(QString, kinds);
-    QCOMPARE(shown<std::vector<int>>(readGrade(typed.toStdString()), numbersText), kinds);
+    const auto names = [](const std::vector<int> &read) {
+        QStringList names;
+        for (const int kind : read)
+            names << QString::fromLatin1(questionKind(kind).name);
+        return names.join(QLatin1Char(','));
+    };
+    const QString read = shown<std::vector<int>>(readGrade(typed.toStdString()), names);
+    // A kind added after these is the year's last.
+    QCOMPARE(read.left(kinds.size()), kinds);
+    for (const QString &later : read.mid(kinds.size()).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        QCOMPARE(questionKind(*kindOfName(later.toStdString())).grade, typed.toInt());
 }
 
 QTEST_APPLESS_MAIN(OptionReadingTest)

@@ -46,12 +46,18 @@ SheetOptions optionsOf(std::vector<int> kinds, int count, int sets, AnswerOrder 
     return options;
 }
 
-std::vector<int> everyKind()
+// The table's first kinds, those of 3.1.0 at most.
+std::vector<int> firstKinds(int count)
 {
     std::vector<int> kinds;
-    for (int kind = 0; kind < kKindCount; ++kind)
+    for (int kind = 0; kind < count; ++kind)
         kinds.push_back(kind);
     return kinds;
+}
+
+std::vector<int> everyKind()
+{
+    return firstKinds(kKindCount);
 }
 
 } // namespace
@@ -154,7 +160,9 @@ void SheetPlanTest::optionsText_data()
     options.seed = 2;
     QTest::newRow("every kind is all") << options << "--kind all --count 10 --sets 1 --seed 2";
     options.kinds.pop_back();
-    QTest::newRow("all but one, each named")
+    QVERIFY(::optionsText(options).rfind("--kind all", 0) != 0);
+    options.kinds = firstKinds(16);
+    QTest::newRow("sixteen kinds, each named")
         << options
         << "--kind mm-cm --kind cm-m --kind mm-m --kind m-km --kind g-kg --kind cm2-m2 --kind m2-km2 --kind m2-ha "
            "--kind cm3-m3 --kind cm3-l --kind percent --kind dl-l --kind ml-dl --kind ml-l --kind kg-t --kind m2-a "
@@ -189,8 +197,7 @@ void SheetPlanTest::linesUnderTheRows_data()
                                              "6pt 200 140 [--kind mm-cm --count 10 --sets 1 --seed 4711]"};
     // Options of many kinds take a second line, broken before an option,
     // which lifts the first line and the footer by a line's height.
-    options = optionsOf(everyKind(), 100, 100, AnswerOrder::End, SheetLayout::Worksheet);
-    options.kinds.pop_back();
+    options = optionsOf(firstKinds(16), 100, 100, AnswerOrder::End, SheetLayout::Worksheet);
     options.seed = 4294967295u;
     options.wholeOnly = true;
     const QString footer = "10pt 200 50 [セット 1/100\u3000シード 4294967295]";

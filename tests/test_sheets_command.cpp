@@ -7,6 +7,8 @@
 
 #include "sheets_pdf_reading.h"
 
+#include "core/kinds.h"
+
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QProcess>
@@ -14,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <clocale>
 #include <cwchar>
 
@@ -423,20 +426,28 @@ void SheetsCommandTest::kindsByGrade_data()
 {
     QTest::addColumn<QStringList>("byGrade");
     QTest::addColumn<QStringList>("byKind");
-    // Year 2: mm, cm, m; mL, dL, L. Year 3: km; g, kg (and t). Year 4: cm², m²,
-    // km² (and a, ha). Year 5: cm³, m³ and L; ratios as percentages.
-    QTest::newRow("year 2") << QStringList{"--grade", "2"}
-                            << QStringList{"--kind", "mm-cm", "--kind", "cm-m", "--kind", "mm-m", "--kind", "dl-l",
-                                           "--kind", "ml-dl", "--kind", "ml-l"};
-    QTest::newRow("year 3") << QStringList{"--grade", "3"} << QStringList{"--kind", "m-km", "--kind", "g-kg", "--kind", "kg-t"};
-    QTest::newRow("years 4 and 5")
-        << QStringList{"--grade", "5", "--grade", "4"}
-        << QStringList{"--kind", "cm2-m2", "--kind", "m2-km2", "--kind", "m2-ha", "--kind", "cm3-m3", "--kind", "cm3-l",
-                       "--kind", "percent", "--kind", "m2-a", "--kind", "a-ha"};
-    QTest::newRow("year 3 and a kind") << QStringList{"--grade", "3", "--kind", "percent"}
-                                       << QStringList{"--kind", "m-km", "--kind", "g-kg", "--kind", "percent", "--kind", "kg-t"};
+    // Which kinds a year has is the option reading's test; here the command
+    // line takes them as the table gives them, in its order, each once.
+    const auto ofYears = [](std::initializer_list<int> years, const QStringList &more = {}) {
+        std::vector<int> kinds;
+        for (const int year : years)
+            kinds.insert(kinds.end(), kindsOfGrade(year).cbegin(), kindsOfGrade(year).cend());
+        std::sort(kinds.begin(), kinds.end());
+        QStringList arguments;
+        for (const int kind : kinds) {
+            if (!more.contains(QString::fromLatin1(questionKind(kind).name)))
+                arguments << "--kind" << QString::fromLatin1(questionKind(kind).name);
+        }
+        for (const QString &name : more)
+            arguments << "--kind" << name;
+        return arguments;
+    };
+    QTest::newRow("year 2") << QStringList{"--grade", "2"} << ofYears({2});
+    QTest::newRow("year 3") << QStringList{"--grade", "3"} << ofYears({3});
+    QTest::newRow("years 4 and 5") << QStringList{"--grade", "5", "--grade", "4"} << ofYears({4, 5});
+    QTest::newRow("year 3 and a kind") << QStringList{"--grade", "3", "--kind", "percent"} << ofYears({3}, {"percent"});
     QTest::newRow("a kind of the year again") << QStringList{"--kind", "kg-t", "--grade", "3", "--grade", "3"}
-                                              << QStringList{"--kind", "m-km", "--kind", "g-kg", "--kind", "kg-t"};
+                                              << ofYears({3}, {"kg-t"});
     QTest::newRow("every year") << QStringList{"--grade", "2", "--grade", "3", "--grade", "4", "--grade", "5"}
                                 << QStringList{"--kind", "all"};
 }
@@ -455,9 +466,12 @@ void SheetsCommandTest::sameSeedAnywhere_data()
 {
     QTest::addColumn<QStringList>("kinds");
     QTest::addColumn<QStringList>("answers");
-    // All seventeen kinds since 3.1.0.
-    QTest::newRow("all") << QStringList{"--kind", "all"}
-                         << QStringList{"21.3319平方m = 213319 平方cm", "3.138L = 3138 mL", "19781kg = 19.781 t"};
+    // The seventeen kinds of "--kind all" in 3.1.0, named one by one.
+    QStringList seventeen;
+    for (const QString &name : kindNames().mid(0, 17))
+        seventeen << "--kind" << name;
+    QTest::newRow("the seventeen kinds of 3.1.0")
+        << seventeen << QStringList{"21.3319平方m = 213319 平方cm", "3.138L = 3138 mL", "19781kg = 19.781 t"};
     // What "--kind all" gave in 3.0.0: its eleven kinds named one by one.
     QStringList eleven;
     for (const QString &name : kindNames().mid(0, 11))
@@ -506,8 +520,7 @@ void SheetsCommandTest::badInput_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("message");
-    const QString kinds = "mm-cm, cm-m, mm-m, m-km, g-kg, cm2-m2, m2-km2, m2-ha, cm3-m3, cm3-l, percent, dl-l, ml-dl, "
-                          "ml-l, kg-t, m2-a, a-ha, all";
+    const QString kinds = kindNames().join(", ") + ", all";
     QTest::newRow("unknown kind") << QStringList{"--kind", "km-mm"} << 2
                                   << "unknown kind \"km-mm\"; the kinds are " + kinds;
     QTest::newRow("unknown kind among good ones") << QStringList{"--kind", "mm-cm", "--kind", "inch"} << 2
@@ -636,8 +649,12 @@ void SheetsCommandTest::helpVersionAndKinds()
     QCOMPARE(run.err, QString());
     for (const QString &part : expected)
         QVERIFY2(run.out.contains(part), qPrintable(part + "\nnot in:\n" + run.out));
-    if (arguments == QStringList{"--list-kinds"})
-        QCOMPARE(run.out.split('\n', Qt::SkipEmptyParts), expected);
+    // Every kind of the table, one to a line, those named here first.
+    if (arguments == QStringList{"--list-kinds"}) {
+        const QStringList lines = run.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), kindNames().size());
+        QCOMPARE(lines.mid(0, expected.size()), expected);
+    }
 }
 
 void SheetsCommandTest::helpInTerminalColumns_data()

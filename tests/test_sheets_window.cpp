@@ -9,6 +9,7 @@
 #include "sheets_pdf_reading.h"
 #include "sheets/sheets_setup.h"
 #include "sheets/sheets_window.h"
+#include "core/kinds.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -33,29 +34,62 @@
 
 namespace {
 
-// The kinds by school year, each year's box before its kinds.
-const QStringList kTabOrder{"GradeBox2", "KindBox0", "KindBox1", "KindBox2", "KindBox11", "KindBox12", "KindBox13",
-                            "GradeBox3", "KindBox3", "KindBox4", "KindBox14",
-                            "GradeBox4", "KindBox5", "KindBox6", "KindBox7", "KindBox15", "KindBox16",
-                            "GradeBox5", "KindBox8", "KindBox9", "KindBox10",
-                            "AllKindsBox", "CountBox", "WholeBox", "SetsBox",  "OnlySetsEdit", "SeedEdit", "PaperBox",
-                            "AnswersBox", "LayoutBox", "SaveButton", "PrintButton"};
+// A kind's box, named for its place in the table of kinds.
+QString kindBox(int kind)
+{
+    return QStringLiteral("KindBox%1").arg(kind);
+}
 
-// The school years of the kinds, as the Course of Study (2017) brings in their
-// units: year 2 mm, cm, m and mL, dL, L; year 3 km, g, kg and t; year 4 cm²,
-// m², km² and a, ha; year 5 cm³, m³ with L, and ratios as percentages.
+// The kinds of each school year of the table under their year's box (which
+// of the kinds' years is right is the option reading's test).
 struct YearKinds {
-    const char *box;
+    QString box;
     Qt::Key key; // its mnemonic
     QStringList kinds;
 };
-const QList<YearKinds> kYears{
-    {"GradeBox2", Qt::Key_2, {"KindBox0", "KindBox1", "KindBox2", "KindBox11", "KindBox12", "KindBox13"}},
-    {"GradeBox3", Qt::Key_3, {"KindBox3", "KindBox4", "KindBox14"}},
-    {"GradeBox4", Qt::Key_4, {"KindBox5", "KindBox6", "KindBox7", "KindBox15", "KindBox16"}},
-    {"GradeBox5", Qt::Key_5, {"KindBox8", "KindBox9", "KindBox10"}},
-};
-constexpr int kKinds = 17;
+QList<YearKinds> years()
+{
+    QList<YearKinds> years;
+    for (const int year : schoolYears()) {
+        YearKinds of{QStringLiteral("GradeBox%1").arg(year), static_cast<Qt::Key>(Qt::Key_0 + year), {}};
+        for (const int kind : kindsOfGrade(year))
+            of.kinds << kindBox(kind);
+        years << of;
+    }
+    return years;
+}
+const QList<YearKinds> kYears = years();
+
+// Each year's box before its kinds, then the other controls.
+QStringList tabOrder()
+{
+    QStringList order;
+    for (const YearKinds &year : kYears)
+        order << year.box << year.kinds;
+    return order << "AllKindsBox" << "CountBox" << "WholeBox" << "SetsBox" << "OnlySetsEdit" << "SeedEdit"
+                 << "PaperBox" << "AnswersBox" << "LayoutBox" << "SaveButton" << "PrintButton";
+}
+const QStringList kTabOrder = tabOrder();
+
+
+
+// The boxes of the named kinds.
+QStringList kindBoxes(const QStringList &names)
+{
+    QStringList boxes;
+    for (const QString &name : names)
+        boxes << kindBox(*kindOfName(name.toStdString()));
+    return boxes;
+}
+
+// The names of a year's kinds, in the table's order.
+QStringList kindNamesOfYear(int year)
+{
+    QStringList names;
+    for (const int kind : kindsOfGrade(year))
+        names << QString::fromLatin1(questionKind(kind).name);
+    return names;
+}
 
 // Runs `handle` on the next modal widget to open, from inside its event loop.
 void whenModalOpens(std::function<void(QWidget *)> handle)
@@ -153,7 +187,7 @@ void SheetsWindowTest::tabTo(const QString &name)
 QStringList SheetsWindowTest::tickedKinds() const
 {
     QStringList ticked;
-    for (int kind = 0; kind < kKinds; ++kind) {
+    for (int kind = 0; kind < kKindCount; ++kind) {
         const QString name = QStringLiteral("KindBox%1").arg(kind);
         if (box(name)->isChecked())
             ticked << name;
@@ -199,7 +233,7 @@ void SheetsWindowTest::kindsStandUnderTheirYear()
     QStringList placed;
     for (const YearKinds &year : kYears) {
         const QRect head = box(year.box)->geometry();
-        QVERIFY2(box(year.box)->width() >= box(year.box)->sizeHint().width(), year.box);
+        QVERIFY2(box(year.box)->width() >= box(year.box)->sizeHint().width(), qPrintable(year.box));
         int bottom = head.bottom();
         for (const QString &name : year.kinds) {
             QCheckBox *kind = box(name);
@@ -212,9 +246,9 @@ void SheetsWindowTest::kindsStandUnderTheirYear()
             placed << name;
         }
     }
-    QCOMPARE(placed.size(), kKinds);
-    QCOMPARE(QSet<QString>(placed.cbegin(), placed.cend()).size(), kKinds);
-    QCOMPARE(window_->findChildren<QCheckBox *>(QRegularExpression("^KindBox\\d+$")).size(), kKinds);
+    QCOMPARE(placed.size(), kKindCount);
+    QCOMPARE(QSet<QString>(placed.cbegin(), placed.cend()).size(), kKindCount);
+    QCOMPARE(window_->findChildren<QCheckBox *>(QRegularExpression("^KindBox\\d+$")).size(), kKindCount);
     QCOMPARE(window_->findChildren<QCheckBox *>(QRegularExpression("^GradeBox\\d+$")).size(), kYears.size());
 }
 
@@ -222,7 +256,7 @@ void SheetsWindowTest::yearBoxesTickTheirKinds_data()
 {
     QTest::addColumn<int>("year");
     for (int year = 0; year < kYears.size(); ++year)
-        QTest::addRow("%s", kYears[year].box) << year;
+        QTest::addRow("%s", qPrintable(kYears[year].box)) << year;
 }
 
 // A year's box, reached by its mnemonic, ticks and unticks the kinds of its
@@ -286,11 +320,13 @@ void SheetsWindowTest::yearsKindsInTheSavedPdf()
 {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // mm-cm off
     QTest::keyClick(window_.get(), Qt::Key_3, Qt::AltModifier);
-    QTRY_COMPARE(tickedKinds(), (QStringList{"KindBox3", "KindBox4", "KindBox14"}));
-    for (const char *name : {"KindBox3", "KindBox4", "KindBox14", "GradeBox4", "KindBox5", "KindBox6", "KindBox7",
-                             "KindBox15", "KindBox16"})
-        tabTo(name);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // a-ha
+    const QStringList year3 = kindNamesOfYear(3);
+    QTRY_COMPARE(tickedKinds(), kindBoxes(year3));
+    // By Tab to a-ha, a kind of year 4.
+    const QString aHa = kindBox(*kindOfName("a-ha"));
+    for (qsizetype at = kTabOrder.indexOf("GradeBox3") + 1; kTabOrder[at - 1] != aHa; ++at)
+        tabTo(kTabOrder[at]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     window_->findChild<QSpinBox *>("CountBox")->setValue(30);
     window_->findChild<QLineEdit *>("SeedEdit")->setText("66");
 
@@ -308,8 +344,9 @@ void SheetsWindowTest::yearsKindsInTheSavedPdf()
             seen.insert(kind->name);
         }
     }
-    QCOMPARE(seen, (QSet<QString>{"m-km", "g-kg", "kg-t", "a-ha"}));
-    QCOMPARE(pages.last().options, QString("--kind m-km --kind g-kg --kind kg-t --kind a-ha --count 30 --sets 1 --seed 66"));
+    const QStringList chosen = year3 + QStringList{"a-ha"};
+    QCOMPARE(seen, QSet<QString>(chosen.cbegin(), chosen.cend()));
+    QCOMPARE(pages.last().options, "--kind " + chosen.join(" --kind ") + " --count 30 --sets 1 --seed 66");
 
     const QString fromCommand = folder_->filePath("command.pdf");
     QProcess command;
@@ -675,9 +712,9 @@ void SheetsWindowTest::allKindsAndTheLastChoices()
     QVERIFY(!all->isChecked());
     all->setFocus();
     QTest::keyClick(all, Qt::Key_Space);
-    QCOMPARE(tickedKinds().size(), kKinds);
+    QCOMPARE(tickedKinds().size(), kKindCount);
     for (const YearKinds &year : kYears)
-        QVERIFY2(box(year.box)->isChecked(), year.box);
+        QVERIFY2(box(year.box)->isChecked(), qPrintable(year.box));
     window_->findChild<QCheckBox *>("KindBox4")->click();
     QVERIFY(!all->isChecked());
     window_->findChild<QCheckBox *>("KindBox4")->click();
@@ -691,7 +728,7 @@ void SheetsWindowTest::allKindsAndTheLastChoices()
     QTest::keyClick(all, Qt::Key_Space);
     QCOMPARE(tickedKinds(), QStringList());
     for (const YearKinds &year : kYears)
-        QVERIFY2(!box(year.box)->isChecked(), year.box);
+        QVERIFY2(!box(year.box)->isChecked(), qPrintable(year.box));
 
     window_->findChild<QCheckBox *>("KindBox3")->click();
     window_->findChild<QCheckBox *>("KindBox9")->click();

@@ -4,6 +4,8 @@
 
 #include "sheets_pdf_reading.h"
 
+#include "core/kinds.h"
+
 #include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
@@ -51,30 +53,79 @@ bool isLarger(const QString &unit, const UnitKind &kind)
 constexpr double kRowLeft = 38.1;
 constexpr double kCharacterAdvance = 7.98;
 
+// A unit's size as a power of ten of its dimension's base (m, m², m³, g, or
+// a plain number), read from how the unit is written by the rules of the SI
+// prefixes, and not from the table of kinds: a kind's factor in the table is
+// checked against it.
+struct UnitSize {
+    QString dimension;
+    int power;
+};
+
+std::optional<UnitSize> unitSize(QString unit)
+{
+    if (unit == QStringLiteral("％"))
+        return UnitSize{QStringLiteral("ratio"), -2};
+    if (unit == QStringLiteral("小数"))
+        return UnitSize{QStringLiteral("ratio"), 0};
+    if (unit == QStringLiteral("ﾘｯﾄﾙ"))
+        unit = QStringLiteral("L");
+    if (unit == QStringLiteral("t")) // a tonne is a megagram
+        unit = QStringLiteral("Mg");
+    int exponent = 1;
+    if (unit.startsWith(QStringLiteral("平方")))
+        exponent = 2;
+    else if (unit.startsWith(QStringLiteral("立方")))
+        exponent = 3;
+    if (exponent > 1)
+        unit = unit.mid(2);
+    // The base units: the metre, the litre (a cubic decimetre), the are
+    // (a square decametre) and the gram.
+    static const QMap<QString, UnitSize> bases{{"m", {"length", 0}},
+                                               {"L", {"volume", -3}},
+                                               {"a", {"area", 2}},
+                                               {"g", {"mass", 0}}};
+    static const QMap<QString, int> prefixes{{"", 0}, {"m", -3}, {"c", -2}, {"d", -1}, {"h", 2}, {"k", 3}, {"M", 6}};
+    for (auto base = bases.cbegin(); base != bases.cend(); ++base) {
+        if (!unit.endsWith(base.key()))
+            continue;
+        const QString prefix = unit.chopped(base.key().size());
+        if (!prefixes.contains(prefix))
+            continue;
+        UnitSize size = base.value();
+        size.power += prefixes.value(prefix);
+        if (size.dimension == QStringLiteral("length") && exponent > 1) {
+            size.dimension = exponent == 2 ? QStringLiteral("area") : QStringLiteral("volume");
+            size.power *= exponent;
+        } else if (exponent > 1) {
+            return std::nullopt; // a square litre is no unit
+        }
+        return size;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 const QList<UnitKind> &unitKinds()
 {
-    static const QList<UnitKind> kinds{
-        {"mm-cm", "mm", "cm", 10, 6, 1},
-        {"cm-m", "cm", "m", 100, 6, 2},
-        {"mm-m", "mm", "m", 1000, 6, 3},
-        {"m-km", "m", "km", 1000, 6, 3},
-        {"g-kg", "g", "kg", 1000, 6, 3},
-        {"cm2-m2", "平方cm", "平方m", 10000, 7, 4},
-        {"m2-km2", "平方m", "平方km", 1000000, 9, 6},
-        {"m2-ha", "平方m", "ha", 10000, 7, 4},
-        {"cm3-m3", "立方cm", "立方m", 1000000, 9, 6},
-        {"cm3-l", "立方cm", "ﾘｯﾄﾙ", 1000, 6, 3},
-        {"percent", "％", "小数", 100, 6, 2},
-        // The maker's own: 1 L = 10 dL = 1000 mL, 1 t = 1000 kg, 1 ha = 100 a = 10000 m².
-        {"dl-l", "dL", "L", 10, 6, 1},
-        {"ml-dl", "mL", "dL", 100, 6, 2},
-        {"ml-l", "mL", "L", 1000, 6, 3},
-        {"kg-t", "kg", "t", 1000, 6, 3},
-        {"m2-a", "平方m", "a", 100, 6, 2},
-        {"a-ha", "a", "ha", 100, 6, 2},
-    };
+    static const QList<UnitKind> kinds = [] {
+        QList<UnitKind> kinds;
+        for (const QuestionKindInfo &info : kKinds) {
+            const auto smaller = unitSize(QString::fromUtf8(info.smallerUnit));
+            const auto larger = unitSize(QString::fromUtf8(info.largerUnit));
+            if (!smaller || !larger || smaller->dimension != larger->dimension || larger->power <= smaller->power)
+                qFatal("the units of %s are no smaller and larger unit of one measure", info.name);
+            qint64 factor = 1;
+            for (int power = smaller->power; power < larger->power; ++power)
+                factor *= 10;
+            if (static_cast<double>(factor) != info.factor)
+                qFatal("%s: the table's factor %g is not the units' %lld", info.name, info.factor, factor);
+            kinds.append({QString::fromLatin1(info.name), QString::fromUtf8(info.smallerUnit),
+                          QString::fromUtf8(info.largerUnit), factor, info.width, info.largerDecimals});
+        }
+        return kinds;
+    }();
     return kinds;
 }
 

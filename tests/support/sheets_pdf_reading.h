@@ -14,8 +14,9 @@
 #include <optional>
 
 // A kind of question as a teacher knows it: one larger unit is `factor`
-// smaller units; numbers are `width` characters wide, the larger-unit one
-// with `decimals` decimals before its trailing zeros go.
+// smaller units, as the SI's prefixes make it of the units' names; numbers
+// are `width` characters wide, the larger-unit one with `decimals` decimals
+// before its trailing zeros go. Every kind of the table of kinds.
 struct UnitKind {
     QString name;
     QString smaller;

@@ -36,6 +36,18 @@ function pdfPages(pdf) {
     page.split('\n').map((line) => line.trim().replace(/\s+/g, ' ')).filter((line) => /=|セット/.test(line)));
 }
 
+// The kinds of a school year as the command line takes them for --grade, in
+// the table's order: from the options line of its answer sheet.
+function kindsOfYear(year) {
+  const folder = mkdtempSync(join(tmpdir(), 'soratoko-year-'));
+  const pdf = join(folder, 'year.pdf');
+  const run = commandLine(['--grade', String(year), '--count', '1', '--seed', '1', '--output', pdf]);
+  assert.equal(run.status, 0, run.err);
+  const text = execFileSync('pdftotext', [pdf, '-']).toString();
+  rmSync(folder, { recursive: true, force: true });
+  return [...text.matchAll(/--kind (\S+)/g)].map(([, kind]) => kind);
+}
+
 async function makerPage(browser, url, options) {
   const opened = await openPage(browser, `${url}maker.html`, options);
   await opened.page.evaluate(() => { window.print = () => { document.body.dataset.printed = String(document.querySelectorAll('#sheets .sheet').length); }; });
@@ -92,7 +104,7 @@ const cases = {
     await tabTo(page, 'GradeBox3');
     await page.keyboard.press('Space');
     assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[id^=KindBox]:checked')].map((b) => b.dataset.kind)),
-      ['m-km', 'g-kg', 'kg-t']);
+      kindsOfYear(3));
     await typeOver(page, 'CountBox', '20');
     await typeOver(page, 'SetsBox', '30');
     await typeOver(page, 'SeedEdit', '4711');
@@ -273,7 +285,7 @@ const cases = {
     await page.waitForFunction(() => document.body.dataset.ready === 'true');
     const after = await chosen();
     assert.deepEqual(after, { ...before, fields: ['24', '30', '', ''] }, 'the options come back; the seed and the sets do not');
-    assert.deepEqual(after.kinds, ['cm2-m2', 'm2-km2', 'm2-ha', 'm2-a', 'a-ha']);
+    assert.deepEqual(after.kinds, kindsOfYear(4));
     const kept = await page.evaluate(() => Object.keys(localStorage));
     assert.deepEqual(kept, ['soratoko-maker-choices'], 'nothing else is kept');
     console.log(`  after a reload: ${after.kinds.length} kinds, ${after.fields[0]} questions, ${after.fields[1]} sets, B5, no answer sheets, worksheet`);
