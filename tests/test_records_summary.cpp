@@ -43,7 +43,7 @@ LastScores scoresOfEveryKind()
     LastScores scores;
     for (int kind = 0; kind < kKindCount; ++kind) {
         if (kind % 5 != 0)
-            scores[static_cast<std::size_t>(kind)] = kind * 6;
+            scores[static_cast<std::size_t>(kind)] = kind * 6 % 101; // a score is 0 to 100
     }
     return scores;
 }

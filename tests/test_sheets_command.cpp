@@ -430,8 +430,10 @@ void SheetsCommandTest::kindsByGrade_data()
     // line takes them as the table gives them, in its order, each once.
     const auto ofYears = [](std::initializer_list<int> years, const QStringList &more = {}) {
         std::vector<int> kinds;
-        for (const int year : years)
-            kinds.insert(kinds.end(), kindsOfGrade(year).cbegin(), kindsOfGrade(year).cend());
+        for (const int year : years) {
+            const std::vector<int> ofYear = kindsOfGrade(year);
+            kinds.insert(kinds.end(), ofYear.cbegin(), ofYear.cend());
+        }
         std::sort(kinds.begin(), kinds.end());
         QStringList arguments;
         for (const int kind : kinds) {

@@ -30,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -344,7 +345,10 @@ void SheetsWindowTest::yearsKindsInTheSavedPdf()
             seen.insert(kind->name);
         }
     }
-    const QStringList chosen = year3 + QStringList{"a-ha"};
+    QStringList chosen = year3 + QStringList{"a-ha"};
+    std::sort(chosen.begin(), chosen.end(), [](const QString &a, const QString &b) {
+        return *kindOfName(a.toStdString()) < *kindOfName(b.toStdString()); // the table's order
+    });
     QCOMPARE(seen, QSet<QString>(chosen.cbegin(), chosen.cend()));
     QCOMPARE(pages.last().options, "--kind " + chosen.join(" --kind ") + " --count 30 --sets 1 --seed 66");
 
