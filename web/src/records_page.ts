@@ -13,66 +13,8 @@ import { HandInDialog } from './hand_in_dialog';
 import { qrCodeSvg } from './qr_code';
 import { PERIOD_CHOICES, periodOf, type Period, type PeriodChoice } from './record_periods';
 import type { Pupil, RecordStore } from './record_store';
-import type { DayFigures, Figures, KindFigures, MissedQuestion, RecordsCore, Trend } from './records_core';
-
-const TRENDS: Record<string, string> = {
-  up: texts.kRecordsTrendUp, down: texts.kRecordsTrendDown, steady: texts.kRecordsTrendSteady,
-};
-
-function element<K extends keyof HTMLElementTagNameMap>(tag: K, id?: string, text?: string): HTMLElementTagNameMap[K] {
-  const made = document.createElement(tag);
-  if (id) made.id = id;
-  if (text !== undefined) made.textContent = text;
-  return made;
-}
-
-// A section with its heading, named by it for a screen reader.
-function section(id: string, title: string): HTMLElement {
-  const made = element('section', id);
-  const heading = element('h2', `${id}Title`, title);
-  made.setAttribute('aria-labelledby', heading.id);
-  made.append(heading);
-  return made;
-}
-
-// A table with its header row; each row's cells are texts, the first a row header.
-function table(id: string, caption: string, headers: string[], rows: string[][]): HTMLTableElement {
-  const made = element('table', id);
-  made.append(element('caption', undefined, caption));
-  const head = element('thead');
-  const headRow = element('tr');
-  for (const header of headers) {
-    const cell = element('th', undefined, header);
-    cell.scope = 'col';
-    headRow.append(cell);
-  }
-  head.append(headRow);
-  const body = element('tbody');
-  for (const row of rows) {
-    const tr = element('tr');
-    row.forEach((text, index) => {
-      const cell = element(index === 0 ? 'th' : 'td', undefined, text);
-      if (index === 0) (cell as HTMLTableCellElement).scope = 'row';
-      tr.append(cell);
-    });
-    body.append(tr);
-  }
-  made.append(head, body);
-  return made;
-}
-
-// 2026-12-30 as 12月30日.
-function shownDay(day: string): string {
-  const [, month, date] = day.split('-').map(Number);
-  return `${month}${texts.kRecordsMonth}${date}${texts.kRecordsDay}`;
-}
-
-function shownDate(ms: number): string {
-  const date = new Date(ms);
-  return `${date.getMonth() + 1}${texts.kRecordsMonth}${date.getDate()}${texts.kRecordsDay}`;
-}
-
-const percent = (rate: number) => `${rate}${texts.kRecordsPercent}`;
+import { chartSection, daysSection, element, kindsSection, missedSection, section } from './figures_view';
+import type { RecordsCore } from './records_core';
 
 // What made returns, its time measured as "records: <name>".
 function measured<T>(name: string, made: () => T): T {
@@ -237,8 +179,8 @@ export class RecordsPage {
       if (figures.days.length === 0) {
         this.figuresArea.append(element('p', 'NoRecords', texts.kRecordsNone));
       } else {
-        this.figuresArea.append(this.days(figures), measured('chart', () => this.chart(from, to)), this.missed(figures.missed),
-          this.kinds(figures.kinds));
+        const chart = measured('chart', () => chartSection(this.core.has('records_chart') ? this.core.chart(from, to) : undefined));
+        this.figuresArea.append(daysSection(figures), chart, missedSection(figures.missed), kindsSection(figures.kinds));
       }
     }
     this.qrArea.hidden = !this.core.has('records_summary');
@@ -269,45 +211,6 @@ export class RecordsPage {
     code.id = 'QrCodeImage';
     code.setAttribute('aria-describedby', caption.id);
     this.qrArea.append(code, caption);
-  }
-
-  private days(figures: Figures): HTMLElement {
-    const labels = new Map(figures.kinds.map((kind) => [kind.kind, kind.label]));
-    const made = section('Days', texts.kRecordsDays);
-    made.append(table('DaysTable', texts.kRecordsDays,
-      [texts.kRecordsDay, texts.kRecordsKindsPlayed, texts.kRecordsQuestions, texts.kRecordsFirstTryRate, texts.kRecordsScores],
-      figures.days.map((day: DayFigures) => [shownDay(day.day), day.kinds.map((kind) => labels.get(kind) ?? kind).join('、'),
-        String(day.questions), percent(day.firstTryRate), day.scores.join('、')])));
-    return made;
-  }
-
-  private chart(from: number, to: number): HTMLElement {
-    const made = section('Chart', texts.kRecordsChart);
-    if (!this.core.has('records_chart')) return made;
-    // The core's drawing, parsed as SVG rather than set as markup.
-    const parsed = new DOMParser().parseFromString(this.core.chart(from, to), 'image/svg+xml').documentElement;
-    if (parsed.localName === 'svg') made.append(document.importNode(parsed, true));
-    return made;
-  }
-
-  private missed(missed: MissedQuestion[]): HTMLElement {
-    const made = section('Missed', texts.kRecordsMissed);
-    made.append(table('MissedTable', texts.kRecordsMissed,
-      [texts.kRecordsQuestion, texts.kRecordsKind, texts.kRecordsRightAnswer, texts.kRecordsWrongTimes],
-      missed.map((question) => [question.question, question.label, `${question.answer}${question.unit}`,
-        `${question.wrong}${texts.kRecordsTimes}`])));
-    return made;
-  }
-
-  private kinds(kinds: KindFigures[]): HTMLElement {
-    const made = section('Kinds', texts.kRecordsByKind);
-    const trend = (value: Trend) => (value ? TRENDS[value] : texts.kRecordsTrendUnknown);
-    made.append(table('KindsTable', texts.kRecordsByKind,
-      [texts.kRecordsKind, texts.kRecordsQuizzes, texts.kRecordsQuestions, texts.kRecordsFirstTryRate, texts.kRecordsLastPlayed,
-        texts.kRecordsTrend],
-      kinds.map((kind) => [kind.label, `${kind.quizzes}${texts.kRecordsTimes}`, String(kind.questions), percent(kind.firstTryRate),
-        shownDate(kind.lastPlayed), trend(kind.trend)])));
-    return made;
   }
 
   // Asked twice; the second box's first button keeps the records.
