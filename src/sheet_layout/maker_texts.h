@@ -31,6 +31,7 @@ inline constexpr const char *kPrintFailed = "印刷できませんでした。";
 inline constexpr const char *kPrintOrSave = "印刷の画面で「PDFに保存」もえらべます。";
 inline constexpr const char *kToTheDrill = "ドリルへ";
 inline constexpr const char *kToTheMaker = "問題用紙を作る（先生用）";
+inline constexpr const char *kToTheClass = "クラスのきろく";
 
 // The worksheet layout's title line and fields (maker_worksheet.h).
 inline constexpr const char *kWorksheetTitle = "単位の換算";

@@ -93,7 +93,10 @@ export class MakerPage {
 
     const back = element('a', 'ToTheDrill', texts.kToTheDrill);
     back.href = './';
-    this.root.append(back);
+    // The class's records, from which the maker makes sheets of each pupil's mistakes.
+    const toClass = element('a', 'ToTheClass', texts.kToTheClass);
+    toClass.href = 'class.html';
+    this.root.append(back, toClass);
     // Return in a field makes the sheets, as a form's default button does.
     this.root.addEventListener('keydown', (event) => {
       if (event.key === 'Enter' && event.target instanceof HTMLInputElement && event.target.type === 'text') {

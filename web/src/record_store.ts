@@ -14,56 +14,20 @@
 // step by step in onupgradeneeded, never deleting what is kept; an older
 // version meets a newer database as StorageNewer and leaves it untouched.
 
+import { KeptDatabase, opened, StorageRefused } from './kept_database';
+
+export { StorageFull, StorageNewer, StorageRefused } from './kept_database';
+
 const DATABASE = 'soratoko';
 const VERSION = 1;
 const RECORDS = 'records';
 const PUPIL = 'pupil';
-
-// IndexedDB cannot be opened: blocked by the browser's settings for the
-// site, no IndexedDB at all, or a failing disk.
-export class StorageRefused extends Error {
-  constructor(message: string) {
-    super(message);
-    this.name = 'StorageRefused';
-  }
-}
-
-// The database is of a newer version of the site than this one.
-export class StorageNewer extends StorageRefused {
-  constructor(message: string) {
-    super(message);
-    this.name = 'StorageNewer';
-  }
-}
-
-// The device's or the site's quota is used up.
-export class StorageFull extends Error {
-  constructor(message: string) {
-    super(message);
-    this.name = 'StorageFull';
-  }
-}
 
 export interface Pupil {
   name: string;
   group: string;
   device: string;
   lastHandIn: number | null;
-}
-
-function done<T>(request: IDBRequest<T>): Promise<T> {
-  return new Promise((resolve, reject) => {
-    request.onsuccess = () => resolve(request.result);
-    request.onerror = () => reject(request.error);
-  });
-}
-
-// A failure of IndexedDB as this store tells it.
-function storageError(error: DOMException | null | undefined, closedForNewer: boolean): Error {
-  const message = error ? `${error.name}: ${error.message}` : 'no reason given';
-  if (error?.name === 'QuotaExceededError') return new StorageFull(message);
-  if (error?.name === 'VersionError' || closedForNewer) return new StorageNewer(message);
-  return new StorageRefused(message);
 }
 
 // crypto.randomUUID came to Safari in 15.4.
@@ -76,18 +40,8 @@ function newDeviceId(): string {
   return `${hex.slice(0, 8)}-${hex.slice(8, 12)}-${hex.slice(12, 16)}-${hex.slice(16, 20)}-${hex.slice(20)}`;
 }
 
-export class RecordStore {
-  // Set when a newer version of the site asked for the database: this one
-  // lets it go, and writes no more.
-  private closedForNewer = false;
+export class RecordStore extends KeptDatabase {
   private persistenceAsked = false;
-
-  private constructor(private readonly database: IDBDatabase) {
-    database.onversionchange = () => {
-      this.closedForNewer = true;
-      database.close();
-    };
-  }
 
   static async open(): Promise<RecordStore> {
     let request: IDBOpenDBRequest;
@@ -105,11 +59,7 @@ export class RecordStore {
         database.createObjectStore(PUPIL);
       }
     };
-    try {
-      return new RecordStore(await done(request));
-    } catch (error) {
-      throw storageError(error as DOMException | null, false);
-    }
+    return new RecordStore(await opened(request));
   }
 
   // One record, committed before the promise resolves. A step already kept
@@ -180,38 +130,4 @@ export class RecordStore {
     }
   }
 
-  private transaction(name: string, mode: IDBTransactionMode): IDBTransaction {
-    if (this.closedForNewer) throw new StorageNewer('a newer version of the site has the database');
-    try {
-      // "strict": on disk before complete, where the browser takes the option.
-      return this.database.transaction(name, mode, { durability: 'strict' });
-    } catch (error) {
-      throw storageError(error as DOMException, this.closedForNewer);
-    }
-  }
-
-  // A write of its own, resolved once committed. With keptBefore, a record
-  // already there under the same key is no failure.
-  private write(name: string, change: (store: IDBObjectStore) => IDBRequest, keptBefore = false): Promise<void> {
-    const transaction = this.transaction(name, 'readwrite');
-    return new Promise((resolve, reject) => {
-      const request = change(transaction.objectStore(name));
-      request.onerror = (event) => {
-        if (keptBefore && request.error?.name === 'ConstraintError') event.preventDefault();
-      };
-      transaction.oncomplete = () => resolve();
-      transaction.onabort = () => reject(storageError(transaction.error, this.closedForNewer));
-      // Committed now rather than once the page next goes idle.
-      transaction.commit?.();
-    });
-  }
-
-  private read(name: string, ask: (store: IDBObjectStore) => IDBRequest): Promise<unknown> {
-    const transaction = this.transaction(name, 'readonly');
-    return new Promise((resolve, reject) => {
-      const request = ask(transaction.objectStore(name));
-      transaction.oncomplete = () => resolve(request.result);
-      transaction.onabort = () => reject(storageError(transaction.error, this.closedForNewer));
-    });
-  }
 }
