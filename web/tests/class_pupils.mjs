@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 The Soratoko developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A class of pupils, each on a device of their own (a browser context): two
+// quizzes on the drill page, of different kinds and lengths, with right
+// answers and mistakes of every sort, then 先生に出す on the records page,
+// whose statements file is kept. Beside the files, what the test itself did:
+// every answer typed with its question, verdict and sort of mistake, from
+// which the class's figures are worked out here.
+import { strict as assert } from 'node:assert';
+import { readFileSync } from 'node:fs';
+import { answerOf, KINDS, KIND_LABELS, movePoint } from './keyboard_quiz.mjs';
+import { openPage } from './chromium_session.mjs';
+
+// Command-line names of the drill's kinds, as the class table's rows name them.
+export const KIND_NAMES = ['mm-cm', 'cm-m', 'mm-m', 'm-km', 'g-kg', 'cm2-m2', 'm2-km2', 'm2-ha', 'cm3-m3', 'cm3-l'];
+
+const value = (page, id) => page.evaluate((name) => {
+  const element = document.getElementById(name);
+  return element ? (element.value ?? element.textContent) : null;
+}, id);
+
+// A wrong answer of the sort asked for, for a right answer and the question's number.
+function mistaken(sort, answer, number, places, toLarger) {
+  switch (sort) {
+  case 'powerOfTen': return movePoint(answer, 1);
+  // The point moved the other way: the number as if converted back.
+  case 'wrongWay': return movePoint(number, toLarger ? places : -places);
+  case 'slip': {
+    // The last digit one off: one edit, the first digit where it was.
+    const last = answer.at(-1);
+    return answer.slice(0, -1) + (last === '9' ? '8' : String(Number(last) + 1));
+  }
+  default: return 'abc';
+  }
+}
+
+// What the pupil does at question `j` of quiz `q`: right at once, or a
+// mistake of a sort and then right.
+function planOf(pupil, q, j) {
+  return ['right', 'powerOfTen', 'wrongWay', 'slip', 'right', 'other'][(pupil * 7 + q * 3 + j) % 6];
+}
+
+export function pupilOf(index) {
+  const first = 1 + (index % 9);
+  const second = 1 + ((index * 4 + 3) % 9);
+  return {
+    group: `3年2組 ${index + 1}番`,
+    name: `せいと${index + 1}`,
+    quizzes: [{ kind: first, count: 3 + (index % 4) }, { kind: second === first ? 1 + (first % 9) : second, count: 2 + (index % 3) }],
+  };
+}
+
+// The count box set to `count`, then the kind's item, which starts its quiz.
+async function startQuiz(page, kind, count) {
+  await page.focus('#CheckBox1-box');
+  await page.keyboard.press('Space');
+  await page.waitForSelector('dialog[open]');
+  await page.keyboard.type(String(count));
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('dialog[open]'));
+  assert.equal(await value(page, 'Edit7'), String(count));
+  await page.locator(`#kind-${kind}`).click();
+  assert.equal(await value(page, 'Edit3'), '1', `a quiz of ${KIND_LABELS[kind]} has begun`);
+}
+
+async function typeAnswer(page, text) {
+  await page.locator('#Edit2').fill(text);
+  await page.locator('#Edit2').press('Enter');
+}
+
+// The pupil's quizzes played on the drill page and handed in: the answers
+// as the test saw them, and the statements file's bytes.
+export async function playAndHandIn(browser, url, index) {
+  const pupil = pupilOf(index);
+  const { context, page, errors } = await openPage(browser, url, { acceptDownloads: true });
+  const answers = [];
+  for (const [q, { kind, count }] of pupil.quizzes.entries()) {
+    await startQuiz(page, kind, count);
+    for (let j = 0; j < count; ++j) {
+      const question = await value(page, 'Edit1');
+      const unit = await value(page, 'Edit5');
+      const answer = answerOf(kind, question, unit);
+      const [number, shownUnit] = question.trim().match(/^([\d.]+)(.*)$/).slice(1);
+      const toLarger = shownUnit === KINDS[kind][0];
+      let sort = planOf(index, q, j);
+      // A slip keeps the first digit where it was: with one digit, a power of ten instead.
+      if (sort === 'slip' && answer.replace(/^[0.]+/, '').replace('.', '').length < 2) sort = 'powerOfTen';
+      if (sort !== 'right') {
+        const typed = mistaken(sort, answer, number, KINDS[kind][2], toLarger);
+        await typeAnswer(page, typed);
+        assert.equal(await value(page, 'Edit6'), 'ちがうよ！', `"${typed}" for ${question}`);
+        answers.push({ kind: KIND_NAMES[kind], question: question.trim(), typed, right: false, first: true, sort });
+      }
+      await typeAnswer(page, answer);
+      answers.push({ kind: KIND_NAMES[kind], question: question.trim(), typed: answer, right: true, first: sort === 'right' });
+    }
+  }
+  await page.goto(`${url}records.html`);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  await page.locator('#GroupField').fill(pupil.group);
+  await page.locator('#NameField').fill(pupil.name);
+  await page.locator('#HandInButton').click();
+  await page.locator('#HandInMake').click();
+  const link = page.locator('#HandInLinks a[download$=".json"]');
+  await link.waitFor();
+  const [download] = await Promise.all([page.waitForEvent('download'), link.click()]);
+  const file = { name: download.suggestedFilename(), bytes: readFileSync(await download.path()) };
+  assert.deepEqual(errors, []);
+  await context.close();
+  return { ...pupil, answers, file };
+}
+
+// The class's figures as the test works them out from what it did: each
+// pupil's questions and first-try right answers by kind, the wrong answers
+// of each question, and their sorts.
+export function expectedClass(pupils) {
+  const rows = new Map();
+  const missed = new Map();
+  for (const pupil of pupils) {
+    for (const answer of pupil.answers) {
+      const key = `${pupil.group}|${answer.kind}`;
+      const row = rows.get(key) ?? { group: pupil.group, name: pupil.name, kind: answer.kind, questions: 0, right: 0 };
+      if (answer.first) {
+        row.questions += 1;
+        if (answer.right) row.right += 1;
+      }
+      rows.set(key, row);
+      if (!answer.right) {
+        const question = missed.get(answer.question) ?? { wrong: 0, powerOfTen: 0, wrongWay: 0, slip: 0, other: 0 };
+        question.wrong += 1;
+        question[answer.sort] += 1;
+        missed.set(answer.question, question);
+      }
+    }
+  }
+  for (const row of rows.values()) row.rate = Math.trunc((row.right * 100) / row.questions);
+  return { rows, missed };
+}
