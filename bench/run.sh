@@ -293,6 +293,18 @@ if [ -d "$build/site" ]; then
         tail -5 "$work/records_web.err" | sed 's/^/  /' >&2
       fi
     done
+    # The class page: forty pupils' years of records added at once, against one pupil's.
+    echo "class page: forty pupils' hand-ins of a year each against one pupil's, in Chromium" >&2
+    node "$root/bench/class_web_bench.mjs" "$build/site" >"$work/class_web" 2>"$work/class_web.err" || true
+    class_web() { tr ' ' '\n' < "$work/class_web" | sed -n "s/^$1=//p" | head -1; }
+    if [ -n "$(class_web class_forty_add_ms)" ]; then
+      add_row "class page, 40 pupils' years added ($(class_web class_hand_in_mb) MB each)" "$(class_web class_forty_add_ms) ms" "one pupil $(class_web class_one_add_ms) ms" "$(ratio "$(class_web class_forty_add_ms)" "$(class_web class_one_add_ms)")" -
+      add_row "class page, the table's first view, 40 pupils" "$(class_web class_forty_show_ms) ms" "one pupil $(class_web class_one_show_ms) ms" "$(ratio "$(class_web class_forty_show_ms)" "$(class_web class_one_show_ms)")" -
+      add_row "class page memory, 40 pupils" "$(class_web class_forty_kb) kB" "one pupil $(class_web class_one_kb) kB" "$(ratio "$(class_web class_forty_kb)" "$(class_web class_one_kb)")" -
+    else
+      add_row "class page" "not measured" - - -
+      tail -5 "$work/class_web.err" | sed 's/^/  /' >&2
+    fi
   else
     add_row "web page" "not measured" - - -
     tail -5 "$work/web.err" | sed 's/^/  /' >&2

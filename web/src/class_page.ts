@@ -355,6 +355,7 @@ export class ClassPage {
     this.fillSheetPupils();
     for (const part of this.parts) part.hidden = this.figures.pupils.length === 0;
     performance.measure('class: show', { start: started });
+    document.body.dataset.moduleBytes = String(this.core.memoryBytes());
     document.body.dataset.pupils = String(this.figures.pupils.length);
     document.body.dataset.shown = String(++this.shown);
   }
