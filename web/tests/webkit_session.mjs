@@ -26,7 +26,8 @@ const freePort = () => new Promise((resolve) => {
 // ...args) (Execute Script, the script's `arguments` being args),
 // waitFor(script, what), open(url),
 // press(key) with key names as "Shift+Tab", type(text), click(selector),
-// which clicks the first element the CSS selector finds, screenshot(selector),
+// which clicks the first element the CSS selector finds, sendKeys(selector,
+// text) (a file input takes paths, one to a line), screenshot(selector),
 // a PNG of it, closeTab(), which closes the tab in use and goes on in a new
 // one, and close(), which ends the session and the driver. `quiet` keeps the
 // driver's output away; `args` go to the browser as well, and `env` to the
@@ -90,6 +91,12 @@ export async function startWebKit({ quiet = false, args = [], env = {} } = {}) {
     click: async (selector) => {
       const element = await session('POST', '/element', { using: 'css selector', value: selector });
       await session('POST', `/element/${Object.values(element)[0]}/click`, {});
+    },
+    // Keys sent to the first element the CSS selector finds; for a file
+    // input, the files' paths, one to a line.
+    sendKeys: async (selector, text) => {
+      const element = await session('POST', '/element', { using: 'css selector', value: selector });
+      await session('POST', `/element/${Object.values(element)[0]}/value`, { text });
     },
     // A PNG of the first element the CSS selector finds.
     screenshot: async (selector) => {
