@@ -83,6 +83,10 @@ async function scanUntil(tab, line) {
   await tab.waitForFunction(() => window.qrScan.stopped, null, { timeout: 120000 });
 }
 
+// The status has said the camera is ready (and may have gone on since, as
+// the video's first code is read).
+const cameraReady = (tab) => tab.waitForFunction((ready) => window.qrScan.statuses.includes(ready), texts.kQrCameraReady);
+
 const cases = {
   // Each code of the video is handed over once, in its order: the summary
   // answered 'again' at once more, the other app's code refused; the first
@@ -108,7 +112,7 @@ const cases = {
   async 'named controls'(browser, url) {
     const { page: tab, errors } = await page(browser, url);
     await openButton(tab).click();
-    await tab.getByRole('status').filter({ hasText: texts.kQrCameraReady }).waitFor();
+    await cameraReady(tab);
     const { violations } = await new AxeBuilder({ page: tab }).analyze();
     assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(', ')}`), [], 'axe-core finds nothing');
     assert.equal(await tab.locator('video').getAttribute('aria-label'), texts.kQrCameraVideo);
@@ -124,7 +128,7 @@ const cases = {
   async 'page hidden'(browser, url) {
     const { page: tab, errors } = await page(browser, url);
     await openButton(tab).click();
-    await tab.getByRole('status').filter({ hasText: texts.kQrCameraReady }).waitFor();
+    await cameraReady(tab);
     await run(tab, () => {
       Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
       document.dispatchEvent(new Event('visibilitychange'));
