@@ -52,6 +52,8 @@ const OTHER_APP = 'https://example.com/menu?table=12';
 const VIDEO_TEXTS = [HANAKO, TARO, OTHER_APP, LONGEST];
 
 const work = mkdtempSync(join(tmpdir(), 'soratoko-qr-'));
+// runCases ends the process.
+process.on('exit', () => rmSync(work, { recursive: true, force: true }));
 const video = join(work, 'codes.y4m');
 writeQrVideo(video, VIDEO_TEXTS);
 // The test's page, with the site's policy, as its own small site.
@@ -161,8 +163,4 @@ for (const [name, message] of Object.entries(failures)) {
 // the tests' contexts grant none.
 const BROWSER_ARGS = { 'camera refused': FAKE_CAMERA, 'no camera': ALLOWED };
 
-try {
-  await runCases(site, cases, chosen, { browserArgs: (name) => BROWSER_ARGS[name] ?? [...FAKE_CAMERA, ...ALLOWED] });
-} finally {
-  rmSync(work, { recursive: true, force: true });
-}
+await runCases(site, cases, chosen, { browserArgs: (name) => BROWSER_ARGS[name] ?? [...FAKE_CAMERA, ...ALLOWED] });
