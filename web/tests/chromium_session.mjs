@@ -69,12 +69,22 @@ export async function deployNewVersion(folder, page) {
   });
 }
 
-export async function runCases(site, cases, chosen) {
+// browserArgs(name), when given, are the case's own switches of the browser
+// beside CHROMIUM_ARGS (a fake camera, say); the browser is launched anew
+// for a case whose switches differ from the case's before.
+export async function runCases(site, cases, chosen, { browserArgs = () => [] } = {}) {
   const names = chosen.length > 0 ? chosen : Object.keys(cases);
-  // playwright mutes the browser unless told otherwise; the sounds are part of the test.
-  const browser = await chromium.launch({ executablePath: CHROMIUM, args: CHROMIUM_ARGS, ignoreDefaultArgs: ['--mute-audio'] });
+  let browser = null;
+  let launchedWith = null;
   let failed = 0;
   for (const name of names) {
+    const args = [...CHROMIUM_ARGS, ...browserArgs(name)];
+    if (browser === null || JSON.stringify(args) !== launchedWith) {
+      if (browser !== null) await browser.close();
+      // playwright mutes the browser unless told otherwise; the sounds are part of the test.
+      browser = await chromium.launch({ executablePath: CHROMIUM, args, ignoreDefaultArgs: ['--mute-audio'] });
+      launchedWith = JSON.stringify(args);
+    }
     seen.requests = 0;
     seen.strays = [];
     const server = await serveSite(site);
@@ -92,6 +102,6 @@ export async function runCases(site, cases, chosen) {
       if (server.listening) await server.stop();
     }
   }
-  await browser.close();
+  if (browser !== null) await browser.close();
   process.exit(failed > 0 ? 1 : 0);
 }
