@@ -10,6 +10,7 @@ import { ClassCore } from './class_core';
 import { ClassPage } from './class_page';
 import { ClassStore } from './class_store';
 import { keepOffline } from './offline_copy';
+import { QrScanner } from './qr_scanner';
 import { SheetPrinting } from './sheet_printing';
 
 async function start(): Promise<void> {
@@ -24,6 +25,8 @@ async function start(): Promise<void> {
   const sheets = new SheetPrinting();
   const page = new ClassPage(core, store, sheets, document.getElementById('class')!);
   document.body.append(sheets.area);
+  // The pupils' QR codes, read by the camera, go into the class shown.
+  page.addPart(new QrScanner({ onText: (text) => page.addCode(text) }).element, 'Refusals');
   window.addEventListener('afterprint', () => { delete document.body.dataset.print; });
   await page.start();
   keepOffline();

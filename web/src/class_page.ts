@@ -16,6 +16,7 @@ import type { ClassStore, KeptClass, KeptHandIn } from './class_store';
 import { chartSection, daysSection, element, kindsSection, missedSection, section, shownDate, table } from './figures_view';
 import { showBox } from './page_dialogs';
 import type { Figures, Mistake } from './records_core';
+import type { QrAnswer } from './qr_scanner';
 import { SheetPrinting } from './sheet_printing';
 
 // A file larger than this is no pupil's hand-in: a year of answers is some
@@ -227,15 +228,15 @@ export class ClassPage {
     return this.current;
   }
 
-  // A scanned QR code's text, taken into the class and kept.
-  async addCode(text: string): Promise<'taken' | 'refused'> {
+  // A scanned QR code's text, taken into the class at once (the scanner
+  // waits for the answer) and kept. A code of a newer version is refused as
+  // no code of this page's; the line under the camera says so.
+  addCode(text: string): QrAnswer {
     const taking = this.core.addSummary(text);
-    if (taking.status !== HandInStatus.Taken) {
-      this.refused(texts.kClassCodeTaken.replace(/: $/, ''), refusal(taking.status));
-      return 'refused';
-    }
-    if (this.current) {
-      await this.store?.addHandIns([{ classId: this.current.id, name: 'QR', source: 'code', text, addedAt: Date.now() }]);
+    if (taking.status !== HandInStatus.Taken) return 'refused';
+    if (this.current && this.store) {
+      const kept: KeptHandIn = { classId: this.current.id, name: 'QR', source: 'code', text, addedAt: Date.now() };
+      void this.store.addHandIns([kept]).catch(() => { this.status.textContent = texts.kClassStoreRefused; });
     }
     const pupil = this.core.figures().pupils[taking.pupil ?? 0];
     this.status.textContent = `${texts.kClassCodeTaken}${pupil?.who ?? ''}`;
