@@ -5,6 +5,8 @@
 #include "sheet_layout/drill_sheet.h"
 
 #include "core/program_texts.h"
+#include "sheet_layout/layout_resolution.h"
+#include "sheet_layout/sheet_text_width.h"
 
 namespace {
 
@@ -39,4 +41,14 @@ void drawSheet(SheetCanvas &canvas, const PageGeometry &page, const SheetBuffer 
         canvas.textOut(M, (row + 1) * R, rowText(buffer[row - 1], kind));
         ++lineNumber;
     }
+}
+
+void drawSheetName(SheetCanvas &canvas, const PageGeometry &page, const std::string &name)
+{
+    const std::int32_t em = sheetFontPixels(kSheetFontPoints, kMakerLayoutDpi);
+    const std::int32_t left = page.W / 2 + textPixels(texts::kNameLabel, em) + em / 2;
+    const double points = pointsToFit(name, page.W - page.M - em / 2 - left, kSheetFontPoints, kMakerLayoutDpi);
+    canvas.setTextPoints(points);
+    canvas.textOut(left, page.R + kLabelDrop, name);
+    canvas.setTextPoints(kSheetFontPoints);
 }

@@ -30,3 +30,8 @@ enum class SheetKind { Question, Answer };
 // sheet moves it on by the rows it prints.
 void drawSheet(SheetCanvas &canvas, const PageGeometry &page, const SheetBuffer &buffer,
                SheetKind kind, std::int32_t questionTotal, std::int32_t &questionCounter);
+
+// A pupil's name in the name box of a maker's page (laid out at its
+// resolution), after the label, where the pupil would write it; set smaller
+// when the room left in the box does not hold it.
+void drawSheetName(SheetCanvas &canvas, const PageGeometry &page, const std::string &name);

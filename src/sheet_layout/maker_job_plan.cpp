@@ -77,30 +77,37 @@ std::vector<PlannedPage> planPages(const SheetOptions &options)
     return pages;
 }
 
-std::vector<SheetEntry> drawSet(const SheetOptions &options, int set)
+std::vector<SheetEntry> drawQuestions(const std::vector<int> &kinds, bool wholeOnly, int count, RandomSource &random,
+                                      const std::vector<SheetEntry> &alreadyAsked)
 {
-    SeededRandom random(options.seed, static_cast<std::uint32_t>(set));
-    const auto kindCount = static_cast<std::int32_t>(options.kinds.size());
+    const auto kindCount = static_cast<std::int32_t>(kinds.size());
     std::int64_t pool = 0;
-    for (const int kind : options.kinds)
-        pool += questionPool(kind, options.wholeOnly);
+    for (const int kind : kinds)
+        pool += questionPool(kind, wholeOnly);
     // No question twice in a set while the kinds have one not yet asked in
     // it: a repeat is drawn again, and once every one has been asked a new
     // round begins. The draws stay those of the seeded stream alone.
     std::unordered_set<std::string> asked;
-    return fillQuestions(options.count, [&] {
+    for (const SheetEntry &entry : alreadyAsked)
+        asked.insert(entry.questionText + '\t' + entry.answerUnit);
+    return fillQuestions(count, [&] {
         if (static_cast<std::int64_t>(asked.size()) >= pool)
             asked.clear();
         for (;;) {
             // A single kind takes no draw, so its questions are those of a
             // quiz of that kind drawn from the same stream.
-            const int kind = kindCount == 1 ? options.kinds.front()
-                                            : options.kinds[static_cast<std::size_t>(random.below(kindCount))];
-            QuestionRecord question = drawQuestion(kind, options.wholeOnly, random);
+            const int kind = kindCount == 1 ? kinds.front() : kinds[static_cast<std::size_t>(random.below(kindCount))];
+            QuestionRecord question = drawQuestion(kind, wholeOnly, random);
             if (asked.insert(question.questionText + '\t' + question.answerUnit).second)
                 return question;
         }
     });
+}
+
+std::vector<SheetEntry> drawSet(const SheetOptions &options, int set)
+{
+    SeededRandom random(options.seed, static_cast<std::uint32_t>(set));
+    return drawQuestions(options.kinds, options.wholeOnly, options.count, random);
 }
 
 std::string footerText(const SheetOptions &options, int set, SheetKind kind)

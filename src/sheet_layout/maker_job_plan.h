@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "core/random_source.h"
 #include "sheet_layout/sheet_options.h"
 #include "sheet_layout/drill_sheet.h"
 
@@ -31,6 +32,11 @@ std::vector<PlannedPage> planPages(const SheetOptions &options);
 // own, so that a set can be drawn again on its own. The same options and
 // seed give the same sets in every version from 3.0 on, on every platform.
 std::vector<SheetEntry> drawSet(const SheetOptions &options, int set);
+
+// The draws of a set: `count` questions of `kinds` from `random`, none twice
+// and none of `alreadyAsked` while the kinds have others.
+std::vector<SheetEntry> drawQuestions(const std::vector<int> &kinds, bool wholeOnly, int count, RandomSource &random,
+                                      const std::vector<SheetEntry> &alreadyAsked = {});
 
 // The footer line of a page of `set` (counted from 0), UTF-8: the set and
 // the seed, and on an answer page "こたえ" before them.

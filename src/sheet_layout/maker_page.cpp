@@ -87,7 +87,7 @@ PaperArea paperArea(Paper paper)
 }
 
 void drawMakerPage(SheetCanvas &canvas, const PageGeometry &page, const SheetOptions &options,
-                   const PlannedPage &planned, const std::vector<SheetEntry> &questions)
+                   const PlannedPage &planned, const std::vector<SheetEntry> &questions, const PupilPage *pupil)
 {
     canvas.setTextPoints(kSheetFontPoints);
     const auto perPage = static_cast<std::size_t>(questionsPerPage(options));
@@ -103,14 +103,18 @@ void drawMakerPage(SheetCanvas &canvas, const PageGeometry &page, const SheetOpt
         std::int32_t questionCounter = static_cast<std::int32_t>(first) + 1;
         drawSheet(canvas, page, buffer, planned.kind, options.count, questionCounter);
     }
+    if (pupil && options.layout == SheetLayout::Worksheet)
+        drawWorksheetName(canvas, page, pupil->name);
+    else if (pupil)
+        drawSheetName(canvas, page, pupil->name);
 
     OptionLines again;
     // From the margin to the printable area's edge, as wide as a line ran before it broke.
-    if (planned.kind == SheetKind::Answer)
+    if (planned.kind == SheetKind::Answer && !pupil)
         again = optionLinesOf(optionsText(options), page.W - page.M);
     const std::int32_t lift = again.lines.empty() ? 0 : static_cast<std::int32_t>(again.lines.size() - 1) * again.pitch;
     canvas.setTextPoints(kFooterPoints);
-    canvas.textOut(page.M, page.U + kFooterDrop - lift, footerText(options, planned.set, planned.kind));
+    canvas.textOut(page.M, page.U + kFooterDrop - lift, pupil ? pupil->footer : footerText(options, planned.set, planned.kind));
     if (again.lines.empty())
         return;
     canvas.setTextPoints(again.points);

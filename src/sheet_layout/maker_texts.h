@@ -63,4 +63,14 @@ inline constexpr const char *kOptionPaper = "--paper";
 inline constexpr const char *kOptionAnswers = "--answers";
 inline constexpr const char *kOptionLayout = "--layout";
 
+// A set made from a pupil's mistakes (mistake_sheets.h): its footer,
+// "こたえ　山田 花子さんのセット　シード 4711", with "セット" alone for a
+// pupil without a name; and the line that names the pupils who got nothing
+// wrong, "まちがえた問題がないので、用紙はありません：山田 花子、佐藤 一郎".
+inline constexpr const char *kPupilSetOf = "さんの";
+inline constexpr const char *kPupilSet = "セット";
+inline constexpr const char *kNoMistakes = "まちがえた問題がないので、用紙はありません：";
+inline constexpr const char *kNoMistakesBetween = "、";
+inline constexpr const char *kPupilWithoutName = "（名前なし）";
+
 } // namespace sheetTexts

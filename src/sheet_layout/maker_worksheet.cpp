@@ -40,6 +40,27 @@ std::string rowText(const SheetEntry &entry, SheetKind kind)
     return entry.questionText + texts::kSheetEquals + entry.answerText + texts::kSheetUnitGap + entry.answerUnit;
 }
 
+// Where the field boxes end, from the left. The boxes of 組・番 and of the
+// date hold their labels on the narrowest paper too, where they take that
+// room from 名前.
+struct FieldEdges {
+    std::int32_t classRight;
+    std::int32_t nameRight;
+    std::int32_t dateRight;
+
+    static FieldEdges of(const PageGeometry &page)
+    {
+        const std::int32_t left = page.M;
+        const std::int32_t width = page.W - page.M - left;
+        const std::int32_t em = sheetFontPixels(kSheetFontPoints, kMakerLayoutDpi);
+        const auto room = [em](const char *label) { return textPixels(label, em) + 2 * kInset; };
+        const std::int32_t classRight = std::max(left + width * 22 / 100, left + room(sheetTexts::kClassField));
+        const std::int32_t dateRight = left + width * 84 / 100;
+        const std::int32_t nameRight = std::min(left + width * 64 / 100, dateRight - room(sheetTexts::kDateField));
+        return {classRight, nameRight, dateRight};
+    }
+};
+
 } // namespace
 
 WorksheetGeometry WorksheetGeometry::of(const PageGeometry &page)
@@ -66,17 +87,10 @@ void drawWorksheetPage(SheetCanvas &canvas, const PageGeometry &page, const std:
     if (where.pages > 1)
         canvas.textOut(right - 8 * at.unit / 2, at.titleY, std::to_string(where.page + 1) + sheetTexts::kWorksheetPageOf + std::to_string(where.pages));
 
-    // 組・番, 名前, the date, and the score box at the right. The boxes of
-    // 組・番 and of the date hold their labels on the narrowest paper too,
-    // where they take that room from 名前.
+    // 組・番, 名前, the date, and the score box at the right.
     const std::int32_t top = at.fieldsY;
     const std::int32_t bottom = at.fieldsY + at.fieldsH;
-    const std::int32_t width = right - left;
-    const std::int32_t em = sheetFontPixels(kSheetFontPoints, kMakerLayoutDpi);
-    const auto room = [em](const char *label) { return textPixels(label, em) + 2 * kInset; };
-    const std::int32_t classRight = std::max(left + width * 22 / 100, left + room(sheetTexts::kClassField));
-    const std::int32_t dateRight = left + width * 84 / 100;
-    const std::int32_t nameRight = std::min(left + width * 64 / 100, dateRight - room(sheetTexts::kDateField));
+    const auto [classRight, nameRight, dateRight] = FieldEdges::of(page);
     box(canvas, left, top, classRight, bottom);
     canvas.textOut(left + kInset, top + kInset, sheetTexts::kClassField);
     box(canvas, classRight, top, nameRight, bottom);
@@ -91,4 +105,16 @@ void drawWorksheetPage(SheetCanvas &canvas, const PageGeometry &page, const std:
         const std::int32_t y = at.firstRowY + static_cast<std::int32_t>(index) * at.rowPitch;
         canvas.textOut(left, y, questionNumber(where.firstNumber + static_cast<int>(index)) + rowText(entries[index], where.kind));
     }
+}
+
+void drawWorksheetName(SheetCanvas &canvas, const PageGeometry &page, const std::string &name)
+{
+    const WorksheetGeometry at = WorksheetGeometry::of(page);
+    const FieldEdges edges = FieldEdges::of(page);
+    const std::int32_t em = sheetFontPixels(kSheetFontPoints, kMakerLayoutDpi);
+    const std::int32_t left = edges.classRight + kInset + textPixels(sheetTexts::kNameField, em) + em / 2;
+    const double points = pointsToFit(name, edges.nameRight - kInset - left, kSheetFontPoints, kMakerLayoutDpi);
+    canvas.setTextPoints(points);
+    canvas.textOut(left, at.fieldsY + (at.fieldsH - sheetFontPixels(points, kMakerLayoutDpi)) / 2, name);
+    canvas.setTextPoints(kSheetFontPoints);
 }

@@ -9,6 +9,7 @@
 #include "sheet_layout/drill_sheet.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 // The maker's worksheet layout (--layout worksheet), beside the drill's own
@@ -40,3 +41,7 @@ struct WorksheetGeometry {
 // Draws one page: `entries` are its questions, at most a page's worth.
 void drawWorksheetPage(SheetCanvas &canvas, const PageGeometry &page, const std::vector<SheetEntry> &entries,
                        const WorksheetPage &where);
+
+// A pupil's name in the 名前 box, after its label, where the pupil would
+// write it; set smaller when the box does not hold it.
+void drawWorksheetName(SheetCanvas &canvas, const PageGeometry &page, const std::string &name);

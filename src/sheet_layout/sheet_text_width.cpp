@@ -48,3 +48,11 @@ std::int32_t textPixels(const std::string &text, std::int32_t fontPixels)
 {
     return static_cast<std::int32_t>(std::ceil(textEms(text) * fontPixels));
 }
+
+double pointsToFit(const std::string &text, std::int32_t room, double points, double dotsPerInch)
+{
+    const double smallest = points / 2;
+    while (points > smallest && textPixels(text, sheetFontPixels(points, dotsPerInch)) > room)
+        points -= 0.5;
+    return points;
+}

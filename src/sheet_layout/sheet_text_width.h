@@ -26,3 +26,7 @@ std::int32_t sheetFontPixels(double points, double dotsPerInch);
 
 // A text's width in device pixels, in the sheet font of that many pixels.
 std::int32_t textPixels(const std::string &text, std::int32_t fontPixels);
+
+// The sheet font's size, from `points` down by half points to half of it at
+// the least, at which `text` is no wider than `room` device pixels.
+double pointsToFit(const std::string &text, std::int32_t room, double points, double dotsPerInch);

@@ -18,6 +18,7 @@
 #include "sheet_layout/maker_choices.h"
 #include "sheet_layout/maker_fields.h"
 #include "sheet_layout/maker_job_plan.h"
+#include "sheet_layout/mistake_sheets.h"
 
 #include <array>
 #include <cstdint>
@@ -189,6 +190,21 @@ std::string goldenTable()
         const Mistake mistake = mistakeOf(kind, unit, expected, typed);
         table += std::string(questionKind(kind).name) + " " + unit + " " + bitsOf(expected) + " [" + typed + "]\t" +
                  mistakeKindName(mistake.kind) + " " + std::to_string(mistake.power) + "\n";
+    }
+
+    table += "# mistake sets: seed, pupil; question, answer, unit\n";
+    const std::vector<MistakePupil> pupils{
+        {"山田 花子", {{1, {"   250cm", "m", "  2.50"}, 1}, {0, {"     3cm", "mm", "    30"}, 2}}},
+        {"", {{10, {"  0.35", "％", "    35"}, 1}, {4, {"  1500g", "kg", " 1.500"}, 3}, {8, {"      2立方m", "立方cm", "2000000"}, 1}}}};
+    for (const std::uint32_t seed : {0u, 4711u}) {
+        SheetOptions options;
+        options.count = 8;
+        options.seed = seed;
+        for (const PupilSet &set : planMistakeJob(options, pupils).sets) {
+            for (const SheetEntry &entry : set.questions)
+                table += std::to_string(seed) + " pupil " + std::to_string(set.pupil + 1) + "\t" + entry.questionText + "\t" +
+                         entry.answerText + "\t" + entry.answerUnit + "\n";
+        }
     }
     return table;
 }
