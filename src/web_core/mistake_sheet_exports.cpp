@@ -10,6 +10,7 @@
 // with PageStatus::Failed.
 #include "core/kinds.h"
 #include "records/json.h"
+#include "sheet_layout/clock_seed.h"
 #include "sheet_layout/maker_page.h"
 #include "sheet_layout/mistake_sheets.h"
 #include "web_core/page_seam.h"
@@ -184,4 +185,25 @@ SORATOKO_EXPORT("mistakes_draw_page") int mistakes_draw_page(double index, doubl
     drawMistakePage(canvas, PageGeometry::ofPrintableArea(area.width, area.height), *job, static_cast<std::size_t>(*page));
     giveText(canvas.svg());
     return status(PageStatus::Done);
+}
+
+// A measure of the paper of the job read last (PaperMeasure) in
+// millimetres, for the print dialog; 0 before a job or for another measure.
+SORATOKO_EXPORT("mistakes_paper") double mistakes_paper(int measure)
+{
+    if (!job)
+        return 0;
+    const PaperArea area = paperArea(job->options.paper);
+    switch (measure) {
+    case static_cast<int>(PaperMeasure::Width): return area.widthMillimetres;
+    case static_cast<int>(PaperMeasure::Height): return area.heightMillimetres;
+    default: return 0;
+    }
+}
+
+// The seed the page offers before the teacher types one: the maker's seed
+// of the clock's milliseconds since 1970.
+SORATOKO_EXPORT("mistakes_clock_seed") std::uint32_t mistakes_clock_seed(double milliseconds)
+{
+    return seedOfClock(std::isfinite(milliseconds) ? static_cast<std::int64_t>(milliseconds) : 0);
 }

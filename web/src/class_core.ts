@@ -55,6 +55,12 @@ export interface ClassFigures {
   class: Figures;
 }
 
+export interface MistakeJob {
+  pages: number;
+  // Those of the chosen who got nothing wrong, named for the teacher; empty when none.
+  withoutMistakesLine: string;
+}
+
 // What became of a file or a code given to the class.
 export interface Taking {
   status: number;
@@ -121,13 +127,16 @@ export class ClassCore {
     return this.made(this.core.class_pupil_wrong(pupil), 'class_pupil_wrong');
   }
 
-  // The sheets of the chosen pupils' mistakes: the pages of the job, or
-  // undefined when the core refuses a value.
-  readMistakes(pupils: string[], count: number, seed: number, paper: number, layout: number, answers: number): number | undefined {
+  // The sheets of the chosen pupils' mistakes: the pages of the job and the
+  // line naming those without mistakes, or undefined when the core refuses
+  // a value.
+  readMistakes(pupils: string[], count: number, seed: number, paper: number, layout: number, answers: number): MistakeJob | undefined {
     this.core.mistakes_begin();
     for (const wrong of pupils) this.checked(this.core.mistakes_add_pupil(passLongText(this.core, wrong)), 'mistakes_add_pupil');
     const pages = this.core.mistakes_read(count, seed, paper, layout, answers);
-    return pages < 0 ? undefined : pages;
+    if (pages < 0) return undefined;
+    const made = JSON.parse(decoder.decode(givenBytes(this.core))) as { withoutMistakesLine: string };
+    return { pages, withoutMistakesLine: made.withoutMistakesLine };
   }
 
   mistakePage(index: number, fontAscent: number): string {

@@ -544,9 +544,10 @@ export class ClassPage {
       this.sheetSeed.focus();
       return;
     }
-    const pages = this.core.readMistakes(chosen.map((pupil) => this.core.pupilWrong(pupil)), count, seed,
+    const job = this.core.readMistakes(chosen.map((pupil) => this.core.pupilWrong(pupil)), count, seed,
       Number(this.paperBox.value), Number(this.layoutBox.value), Number(this.answersBox.value));
-    if (!pages) {
+    const pages = job?.pages ?? 0;
+    if (pages === 0) {
       this.sheetStatus.textContent = texts.kClassSheetsNoMistakes;
       document.body.dataset.sheets = '0';
       return;
@@ -557,7 +558,7 @@ export class ClassPage {
       this.sheets.add(this.core.mistakePage(index, font.ascent));
       if (index % 20 === 19) await new Promise((resolve) => setTimeout(resolve));
     }
-    this.sheetStatus.textContent = `${pages}${texts.kClassSheetsMade}${seed}`;
+    this.sheetStatus.textContent = [`${pages}${texts.kClassSheetsMade}${seed}`, job!.withoutMistakesLine].filter(Boolean).join('\n');
     document.body.dataset.print = 'sheets';
     document.body.dataset.sheets = String(pages);
     document.title = `${texts.kClassSheets} ${texts.kClassSheetsSeed} ${seed}`;
