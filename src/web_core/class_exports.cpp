@@ -55,7 +55,7 @@ const ClassPupil *pupilAt(int index)
 int taken(const ClassRoll::Added &added)
 {
     figures.reset();
-    const Json answer = {{"pupil", added.pupil}, {"statements", added.statements}, {"added", added.added}};
+    const nlohmann::ordered_json answer = {{"pupil", added.pupil}, {"statements", added.statements}, {"added", added.added}};
     giveText(answer.dump());
     return status(HandInStatus::Taken);
 }
