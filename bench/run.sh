@@ -240,7 +240,8 @@ if [ -d "$build/site" ]; then
     echo "web page: $web_rounds rounds of every action in Chromium and in WebKit, with the records kept and without" >&2
     without_records=""
     if node "$root/web/tools/build_site.mjs" --root "$root" --wasm "$build/site/soratoko_core.wasm" \
-        --records-wasm "$build/site/soratoko_records.wasm" --out "$work/site-without-records" \
+        --records-wasm "$build/site/soratoko_records.wasm" --class-wasm "$build/site/soratoko_class.wasm" \
+        --out "$work/site-without-records" \
         --work "$work/site-without-records-work" --without-records >"$work/site-without-records.log" 2>&1; then
       without_records=$work/site-without-records
     else

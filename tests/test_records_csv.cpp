@@ -6,6 +6,7 @@
 // Debian's libreoffice-calc-nogui) as a teacher's spreadsheet opens it: every
 // cell must read as written, numbers as numbers, and nothing a pupil typed
 // may run as a formula. Each run has its own LibreOffice profile.
+#include "records/csv_cells.h"
 #include "records/period_entries.h"
 #include "records/pupil.h"
 #include "records/record_json.h"

@@ -34,6 +34,31 @@ std::string clockText(const LocalTime &time)
     return twoDigits(time.hour) + ":" + twoDigits(time.minute) + ":" + twoDigits(time.second);
 }
 
+// The digits at [at, at + count) as a number, or -1.
+int digitsAt(std::string_view text, std::size_t at, std::size_t count)
+{
+    if (at + count > text.size())
+        return -1;
+    int value = 0;
+    for (std::size_t i = at; i < at + count; ++i) {
+        if (text[i] < '0' || text[i] > '9')
+            return -1;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
+}
+
+// Howard Hinnant's days_from_civil: days since 1970-01-01.
+std::int64_t daysFromCivil(std::int64_t year, int month, int day)
+{
+    year -= month <= 2 ? 1 : 0;
+    const std::int64_t era = floorDivide(year, 400);
+    const std::int64_t yearOfEra = year - era * 400;
+    const std::int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468;
+}
+
 } // namespace
 
 LocalTime localTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
@@ -88,4 +113,45 @@ std::string dateAndTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
 {
     const LocalTime time = localTime(utcMilliseconds, zoneMinutes);
     return dateText(time) + " " + clockText(time);
+}
+
+std::optional<TimestampReading> readIsoTimestamp(std::string_view text)
+{
+    const int year = digitsAt(text, 0, 4);
+    const int month = digitsAt(text, 5, 2);
+    const int day = digitsAt(text, 8, 2);
+    const int hour = digitsAt(text, 11, 2);
+    const int minute = digitsAt(text, 14, 2);
+    const int second = digitsAt(text, 17, 2);
+    if (year < 0 || month < 1 || month > 12 || day < 1 || day > 31 || hour < 0 || hour > 23 || minute < 0 ||
+        minute > 59 || second < 0 || second > 59 || text[4] != '-' || text[7] != '-' || text[10] != 'T' ||
+        text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    std::size_t at = 19;
+    int millisecond = 0;
+    if (at < text.size() && text[at] == '.') {
+        int digits = 0;
+        for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits) {
+            if (digits < 3)
+                millisecond = millisecond * 10 + (text[at] - '0');
+        }
+        if (digits == 0)
+            return std::nullopt;
+        for (; digits < 3; ++digits)
+            millisecond *= 10;
+    }
+    TimestampReading reading;
+    const std::string_view zone = text.substr(at);
+    if (zone != "Z") {
+        const int zoneHours = digitsAt(zone, 1, 2);
+        const int zoneMinutes = digitsAt(zone, 4, 2);
+        if (zone.size() != 6 || (zone[0] != '+' && zone[0] != '-') || zone[3] != ':' || zoneHours < 0 ||
+            zoneMinutes < 0 || zoneMinutes > 59)
+            return std::nullopt;
+        reading.zoneMinutes = (zone[0] == '-' ? -1 : 1) * (zoneHours * 60 + zoneMinutes);
+    }
+    const std::int64_t local = (daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second) * 1000 +
+                               millisecond;
+    reading.utcMilliseconds = local - std::int64_t{reading.zoneMinutes} * 60000;
+    return reading;
 }

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 // A record's moment on its own device's clock: the UTC milliseconds moved by
 // the offset the device had then, in the proleptic Gregorian calendar.
@@ -26,3 +28,13 @@ std::string isoTimestamp(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
 std::string localDate(std::int64_t utcMilliseconds, std::int32_t zoneMinutes);
 // "2026-12-30 09:15:02", as a spreadsheet shows a date and time.
 std::string dateAndTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes);
+
+// A moment read back from an ISO 8601 timestamp as xAPI writes one
+// ("2026-12-30T09:15:02.120+09:00", "…Z", a fraction of any length, cut to
+// milliseconds): the UTC milliseconds and the offset in minutes; nothing
+// for any other text.
+struct TimestampReading {
+    std::int64_t utcMilliseconds = 0;
+    std::int32_t zoneMinutes = 0;
+};
+std::optional<TimestampReading> readIsoTimestamp(std::string_view text);

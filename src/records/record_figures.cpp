@@ -79,7 +79,8 @@ const char *trendName(Trend trend)
 }
 
 
-RecordFigures recordFigures(const std::vector<RecordEntry> &entries, std::int64_t from, std::int64_t to)
+RecordFigures recordFigures(const std::vector<RecordEntry> &entries, std::int64_t from, std::int64_t to,
+                            std::size_t missedAtMost)
 {
     // The period's steps of known kinds, each once, in the order of their quiz.
     std::map<std::pair<std::string, std::int32_t>, std::pair<const RecordEntry *, int>> steps;
@@ -186,8 +187,8 @@ RecordFigures recordFigures(const std::vector<RecordEntry> &entries, std::int64_
     std::stable_sort(figures.missed.begin(), figures.missed.end(), [](const MissedQuestion &a, const MissedQuestion &b) {
         return a.wrong != b.wrong ? a.wrong > b.wrong : a.asked < b.asked;
     });
-    if (figures.missed.size() > kMostMissed)
-        figures.missed.resize(kMostMissed);
+    if (figures.missed.size() > missedAtMost)
+        figures.missed.resize(missedAtMost);
 
     std::sort(wrongAnswers.begin(), wrongAnswers.end(), [](const auto &a, const auto &b) {
         return newerFirst(a.first, b.first);

@@ -8,6 +8,7 @@
 #include "records/record_entry.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -83,11 +84,14 @@ struct WrongAnswer {
 struct RecordFigures {
     std::vector<KindFigures> kinds;    // played kinds, in the table's order
     std::vector<DayFigures> days;      // newest first
-    // At most kMostMissed, most wrong first; of as many wrong, the fewer
+    // At most missedAtMost, most wrong first; of as many wrong, the fewer
     // asked first, then in the table's order and by question text.
     std::vector<MissedQuestion> missed;
     std::vector<WrongAnswer> wrong;    // every wrong answer, newest first
 };
 
-RecordFigures recordFigures(const std::vector<RecordEntry> &entries, std::int64_t from, std::int64_t to);
+// `missedAtMost` bounds the missed questions: the records page shows the
+// first kMostMissed, the class page's mistake sheets take every one.
+RecordFigures recordFigures(const std::vector<RecordEntry> &entries, std::int64_t from, std::int64_t to,
+                            std::size_t missedAtMost = kMostMissed);
 

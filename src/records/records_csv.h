@@ -18,10 +18,5 @@
 // 名前, 組・番, 日時 (the record's own local time, "2026-12-30 09:15:02"),
 // 種類 (the kind's label), 番号, 問題, 正しい答え, 単位, こたえ (as typed),
 // 正誤, 1回目, かかった秒数.
-// A cell that a spreadsheet would run as a formula (one starting with = + -
-// @, a tab or a carriage return) gets a ' in front, which Excel and
-// LibreOffice show as text, unless it is a plain negative number.
+// Cells as csv_cells.h writes them, formulas guarded.
 std::string recordsCsv(const std::vector<RecordEntry> &periodEntries, const Pupil &pupil);
-
-// One cell as the table writes it: made safe, then quoted where needed.
-std::string csvCell(const std::string &text);

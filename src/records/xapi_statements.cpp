@@ -8,6 +8,7 @@
 #include "records/json.h"
 #include "records/local_time.h"
 #include "records/name_based_uuid.h"
+#include "records/record_object.h"
 #include "records/record_text.h"
 #include "records/records_texts.h"
 
@@ -50,6 +51,10 @@ Json context(const RecordEntry &entry, const Pupil &pupil, const QuestionKindInf
         activities["category"] = Json::array({activity(std::string(kCourseOfStudy) + kind.courseOfStudyCode)});
     if (!activities.empty())
         context["contextActivities"] = activities;
+    Json record = recordObject(entry);
+    record["name"] = pupil.name;
+    record["group"] = pupil.group;
+    context["extensions"] = {{kRecordExtension, std::move(record)}};
     return context;
 }
 
@@ -119,7 +124,7 @@ std::string percentEncoded(const std::string &text)
     return encoded;
 }
 
-std::string xapiStatements(const std::vector<RecordEntry> &entries, const Pupil &pupil)
+std::vector<std::string> xapiStatementList(const std::vector<RecordEntry> &entries, const Pupil &pupil)
 {
     const std::string who = pupil.who();
     const Json actor = {{"objectType", "Agent"},
@@ -127,7 +132,7 @@ std::string xapiStatements(const std::vector<RecordEntry> &entries, const Pupil 
                         {"account", {{"homePage", pupil.homePage}, {"name", who}}}};
     // Each statement written out as it is made: a whole array of them as
     // JSON values would hold a tree of small maps for every answer.
-    std::string statements = "[";
+    std::vector<std::string> statements;
     for (const RecordEntry &entry : entries) {
         if (entry.type != Type::Answer && entry.type != Type::End)
             continue;
@@ -137,9 +142,18 @@ std::string xapiStatements(const std::vector<RecordEntry> &entries, const Pupil 
         statement["id"] = *nameBasedUuid(kStatementNamespace, entry.quiz + "/" + std::to_string(entry.step));
         statement["actor"] = actor;
         statement["timestamp"] = isoTimestamp(entry.time, entry.zoneMinutes);
-        if (statements.size() > 1)
-            statements += ',';
-        statements += statement.dump(-1, ' ', false, Json::error_handler_t::replace);
+        statements.push_back(statement.dump(-1, ' ', false, Json::error_handler_t::replace));
     }
-    return statements + "]";
+    return statements;
+}
+
+std::string xapiStatements(const std::vector<RecordEntry> &entries, const Pupil &pupil)
+{
+    std::string joined = "[";
+    for (const std::string &statement : xapiStatementList(entries, pupil)) {
+        if (joined.size() > 1)
+            joined += ',';
+        joined += statement;
+    }
+    return joined + "]";
 }

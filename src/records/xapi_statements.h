@@ -24,7 +24,17 @@ inline constexpr const char *kStatementNamespace = "437f75a2-01b9-47cf-8f14-6734
 // kind's activity the parent, the Course of Study's item of the kind's units
 // its category (https://w3id.org/jp-cos/<code>), the quiz's id the
 // registration. A quiz's id that is no UUID gives no registration.
+// Each statement's context carries the step whole under kRecordExtension:
+// the record's object as the device keeps it (record_object.h, its version
+// "v" among its fields) with the pupil's "name" and "group" apart, so that
+// the class page rebuilds the very entries from what was handed in.
 std::string xapiStatements(const std::vector<RecordEntry> &periodEntries, const Pupil &pupil);
+// The same statements, each one's JSON on its own.
+std::vector<std::string> xapiStatementList(const std::vector<RecordEntry> &periodEntries, const Pupil &pupil);
+
+// The key of the context extension that carries the record: our namespace
+// as a URN, an IRI that is ours and never changes.
+inline constexpr const char *kRecordExtension = "urn:uuid:437f75a2-01b9-47cf-8f14-67349f990f57";
 
 // Milliseconds as an ISO 8601 duration: "PT4.21S".
 std::string isoDuration(std::int64_t milliseconds);

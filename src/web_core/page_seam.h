@@ -29,3 +29,13 @@ enum class MakerChoice { WholeOnly = 0, Answers = 1, Paper = 2, Layout = 3 };
 
 // A measure of the chosen paper, in millimetres.
 enum class PaperMeasure { Width = 0, Height = 1 };
+
+// What became of a pupil's hand-in or QR code given to the class module
+// (class_records/hand_in_reading.h): taken into the class, no file or code
+// of ours, a broken file, or one of a newer version than this page's.
+enum class HandInStatus { Taken = 0, NotOurs = 1, Broken = 2, Newer = 3 };
+
+constexpr int status(HandInStatus status)
+{
+    return static_cast<int>(status);
+}

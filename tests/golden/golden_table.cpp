@@ -4,17 +4,25 @@
 
 #include "golden_table.h"
 
+#include "class_records/class_csv.h"
+#include "class_records/class_figures_json.h"
+#include "class_records/class_roll.h"
+#include "class_records/hand_in_reading.h"
 #include "core/correct_rate.h"
 #include "core/half_width_forms.h"
 #include "core/kinds.h"
 #include "core/number_text.h"
 #include "core/typed_answer.h"
 #include "core/whole_number_text.h"
+#include "records/json.h"
 #include "records/mistake_kind.h"
 #include "records/record_chart.h"
 #include "records/record_figures.h"
 #include "records/record_figures_json.h"
+#include "records/period_entries.h"
 #include "records/record_json.h"
+#include "records/records_summary.h"
+#include "records/xapi_statements.h"
 #include "sheet_layout/maker_choices.h"
 #include "sheet_layout/maker_fields.h"
 #include "sheet_layout/maker_job_plan.h"
@@ -182,6 +190,21 @@ std::string goldenTable()
     table += "# record chart: from, to; the SVG element\n";
     for (const auto &[from, to] : std::array<std::pair<std::int64_t, std::int64_t>, 2>{{{0, 4102444800000}, {0, 1}}})
         table += std::to_string(from) + " " + std::to_string(to) + "\t" + recordChart(recordFigures(reading.entries, from, to)) + "\n";
+
+    // The same records handed in by a pupil, and a QR code's summary of
+    // another, read into a class; the table as a JSON string (it has CRLFs).
+    table += "# class: the statements handed in; a QR code's text, as a JSON string\n";
+    const Pupil pupil{"山田 花子", "3年2組 15番", "https://soratoko.example.jp", ""};
+    const std::string statements = xapiStatements(periodEntries(reading.entries, INT64_MIN, INT64_MAX), pupil);
+    const std::string code = "SRTK1\n花子\n3年2組 8番\n20261230-20261230\n1.07051c";
+    table += statements + "\n" + nlohmann::json(code).dump() + "\n";
+    ClassRoll roll;
+    roll.addHandIn(readHandIn(statements));
+    roll.addSummary(readSummary(code).summary);
+    table += "# class figures; the class's table as a JSON string; each pupil's wrong questions\n";
+    table += classFiguresJson(roll) + "\n" + nlohmann::json(classCsv(roll)).dump() + "\n";
+    for (const ClassPupil &each : roll.pupils())
+        table += wrongQuestionsJson(each) + "\n";
 
     table += "# mistakes: kind, answer unit, expected, typed; the mistake and its power of ten\n";
     for (const auto &[kind, unit, expected, typed] : std::array<std::tuple<int, const char *, double, const char *>, 8>{{

@@ -9,8 +9,8 @@
 // The core's answers to a fixed set of questions, one per line: the
 // worksheet maker's seeded draws for seeds × kinds (and mixed kinds), number
 // texts, the reading of typed answers and counts, correct rates, a pupil's
-// records read back with their figures, chart and mistakes, and the sets
-// made from pupils' mistakes. Built with g++, with mingw and for
-// WebAssembly, it must come out the same, byte for byte, as
-// tests/golden/core_golden.txt.
+// records read back with their figures, chart and mistakes, the same records
+// handed in and read into a class with its figures, and the sets made from
+// pupils' mistakes. Built with g++, with mingw and for WebAssembly, it must
+// come out the same, byte for byte, as tests/golden/core_golden.txt.
 std::string goldenTable();

@@ -55,6 +55,16 @@ for (const statement of statements) {
 check(JSON.stringify(statements.map((s) => s.id)) === JSON.stringify(steps.map((r) => uuid5(`${r.quiz}/${r.step}`))),
   'ids are not the version-5 UUIDs of "<quiz>/<step>", in time order');
 check(new Set(statements.map((s) => s.id)).size === statements.length, 'two steps share an id');
+// Each statement carries its step whole, the record as the device kept it
+// and the pupil's name and group apart, for the class page to read back.
+const extension = 'urn:uuid:437f75a2-01b9-47cf-8f14-67349f990f57';
+const sortedJson = (value) => JSON.stringify(value, (key, each) => (each && typeof each === 'object' && !Array.isArray(each)
+  ? Object.fromEntries(Object.entries(each).sort(([a], [b]) => (a < b ? -1 : 1))) : each));
+statements.forEach((statement, index) => {
+  const carried = statement.context.extensions?.[extension];
+  check(sortedJson(carried) === sortedJson({ ...steps[index], name: '山田 花子', group: '3年2組 15番' }),
+    `statement ${statement.id} carries ${JSON.stringify(carried)}, not its record`);
+});
 check(statements.every((s) => s.actor.name === '3年2組 15番 山田 花子' && s.actor.account.homePage === 'https://soratoko.example.jp'),
   `actor ${JSON.stringify(statements[0]?.actor)}`);
 

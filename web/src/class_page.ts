@@ -174,7 +174,7 @@ export class ClassPage {
     // Out of the page.
     const out = element('div', 'OutRow');
     out.classList.add('controls');
-    const csv = button('CsvButton', texts.kClassCsv);
+    const csv = button('CsvButton', texts.kClassSaveCsv);
     csv.addEventListener('click', () => this.saveCsv());
     const report = button('ReportButton', texts.kClassReport);
     report.addEventListener('click', () => this.printReport());

@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Builds the static site:
-//   node build_site.mjs --root REPO --wasm soratoko_core.wasm --records-wasm soratoko_records.wasm --out SITE
+//   node build_site.mjs --root REPO --wasm soratoko_core.wasm --records-wasm soratoko_records.wasm
+//     --class-wasm soratoko_class.wasm --out SITE
 //     --work FOLDER [--without-records]
 // --without-records: a drill page that keeps no records, for the benchmarks
 // to measure the keeping against.
@@ -29,10 +30,11 @@ import { readSeamOf } from './read_seam.mjs';
 import { readTexts } from './read_texts.mjs';
 
 const { values: options } = parseArgs({
-  options: { root: { type: 'string' }, wasm: { type: 'string' }, 'records-wasm': { type: 'string' }, out: { type: 'string' },
+  options: { root: { type: 'string' }, wasm: { type: 'string' }, 'records-wasm': { type: 'string' }, 'class-wasm': { type: 'string' },
+    out: { type: 'string' },
     work: { type: 'string' }, 'without-records': { type: 'boolean', default: false } },
 });
-for (const name of ['root', 'wasm', 'records-wasm', 'out', 'work']) {
+for (const name of ['root', 'wasm', 'records-wasm', 'class-wasm', 'out', 'work']) {
   if (!options[name]) {
     console.error(`build_site.mjs: --${name} is missing`);
     process.exit(2);
@@ -52,12 +54,19 @@ const PYTHON = '/usr/bin/python3';
 
 // The controls and the texts, as the desktop window has them.
 const form = readForm(readFileSync(join(root, 'src/drill_window/form1.ui'), 'utf8'));
-const texts = {
-  ...readTexts(readFileSync(join(root, 'src/core/program_texts.h'), 'utf8')),
-  ...readTexts(readFileSync(join(root, 'src/sheet_layout/maker_texts.h'), 'utf8')),
-  ...readTexts(readFileSync(join(root, 'src/records/records_texts.h'), 'utf8')),
-  ...readTexts(readFileSync(join(root, 'src/class_records/class_texts.h'), 'utf8')),
-};
+// The pages see every header's texts under one name each: a name in two
+// headers would hide one of them.
+const texts = {};
+for (const header of ['src/core/program_texts.h', 'src/sheet_layout/maker_texts.h', 'src/records/records_texts.h',
+  'src/class_records/class_texts.h']) {
+  for (const [name, text] of Object.entries(readTexts(readFileSync(join(root, header), 'utf8')))) {
+    if (name in texts) {
+      console.error(`build_site.mjs: ${name} of ${header} is named in another texts header too`);
+      process.exit(1);
+    }
+    texts[name] = text;
+  }
+}
 // The worksheet maker's window.
 const makerForm = readMakerForm(readFileSync(join(root, 'src/sheets/sheets_window.ui'), 'utf8'));
 const fontMetrics = JSON.parse(execFileSync(PYTHON, ['-c', `
@@ -152,12 +161,15 @@ await build({ ...bundling, entryPoints: [join(web, 'src/maker_main.ts')], format
   plugins: [generated] });
 await build({ ...bundling, entryPoints: [join(web, 'src/records_main.ts')], format: 'esm', outfile: join(site, 'records.js'),
   plugins: [generated] });
+await build({ ...bundling, entryPoints: [join(web, 'src/class_main.ts')], format: 'esm', outfile: join(site, 'class.js'),
+  plugins: [generated] });
 
 // The files the page needs.
 copyFileSync(options.wasm, join(site, 'soratoko_core.wasm'));
 copyFileSync(options['records-wasm'], join(site, 'soratoko_records.wasm'));
-for (const name of ['index.html', 'style.css', 'maker.html', 'maker.css', 'records.html', 'records.css', 'shared.css',
-  'manifest.webmanifest']) copyFileSync(join(web, 'static', name), join(site, name));
+copyFileSync(options['class-wasm'], join(site, 'soratoko_class.wasm'));
+for (const name of ['index.html', 'style.css', 'maker.html', 'maker.css', 'records.html', 'records.css', 'class.html',
+  'class.css', 'shared.css', 'manifest.webmanifest']) copyFileSync(join(web, 'static', name), join(site, name));
 mkdirSync(join(site, 'assets'), { recursive: true });
 for (const name of [texts.kMascotPicture, texts.kRightPicture, texts.kWrongPicture, texts.kRightSound, texts.kWrongSound]) {
   copyFileSync(join(root, 'assets', name), join(site, 'assets', name));
