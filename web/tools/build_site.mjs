@@ -9,9 +9,9 @@
 // to measure the keeping against.
 // The drill page's controls come from the drill window's own form (form1.ui),
 // the maker page's labels from the maker's window (sheets_window.ui),
-// their texts and messages from the program's, the maker's and the
-// records' texts and the codes that cross the module's seam from its
-// headers, so none is written a second time;
+// their texts and messages from the program's, the maker's, the records'
+// and the class page's texts and the codes that cross the module's seam
+// from its headers, so none is written a second time;
 // the font is IPAGothic cut down to every character the page can show, and
 // the build fails when a page or a sheet can draw one that it lacks; the
 // service worker precaches every file of the site under a version that is
@@ -56,6 +56,7 @@ const texts = {
   ...readTexts(readFileSync(join(root, 'src/core/program_texts.h'), 'utf8')),
   ...readTexts(readFileSync(join(root, 'src/sheet_layout/maker_texts.h'), 'utf8')),
   ...readTexts(readFileSync(join(root, 'src/records/records_texts.h'), 'utf8')),
+  ...readTexts(readFileSync(join(root, 'src/class_records/class_texts.h'), 'utf8')),
 };
 // The worksheet maker's window.
 const makerForm = readMakerForm(readFileSync(join(root, 'src/sheets/sheets_window.ui'), 'utf8'));
