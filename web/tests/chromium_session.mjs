@@ -18,7 +18,13 @@ export const CHROMIUM_ARGS = ['--no-sandbox', '--disable-gpu', '--disable-backgr
 
 // What the contexts of the case under way asked for: how many requests, and
 // those that went to another origin than the page or worker that made them.
-const seen = { requests: 0, strays: [] };
+const seen = { requests: 0, strays: [], allowed: new Set() };
+
+// Another origin that the pages of the case under way may reach: a server
+// the case started for them, as a Learning Record Store.
+export function allowOrigin(origin) {
+  seen.allowed.add(origin);
+}
 
 export async function newContext(browser, options) {
   const context = await browser.newContext(options);
@@ -29,7 +35,8 @@ export async function newContext(browser, options) {
       return;
     const worker = request.serviceWorker();
     const asker = worker ? worker.url() : request.frame().page().url();
-    if (new URL(request.url()).origin !== new URL(asker).origin)
+    const origin = new URL(request.url()).origin;
+    if (origin !== new URL(asker).origin && !seen.allowed.has(origin))
       seen.strays.push(`${request.url()} (asked by ${asker})`);
   });
   return context;
@@ -87,6 +94,7 @@ export async function runCases(site, cases, chosen, { browserArgs = () => [] } =
     }
     seen.requests = 0;
     seen.strays = [];
+    seen.allowed.clear();
     const server = await serveSite(site);
     const origin = `http://127.0.0.1:${server.address().port}`;
     server.stop = () => new Promise((resolve) => { server.closeAllConnections(); server.close(resolve); });
