@@ -7,7 +7,8 @@
 // device. Store `classes` (id, name), store `handIns` (each file or QR code
 // as it was given, under its class, read into the class module anew each
 // time the class is opened) and store `sent` (the ids of the statements a
-// learning record store took, by class). Erasing a class takes all three.
+// learning record store took, by class and store). Erasing a class takes all
+// three.
 import { KeptDatabase, opened, StorageRefused } from './kept_database';
 
 const DATABASE = 'soratoko-class';
@@ -43,7 +44,7 @@ export class ClassStore extends KeptDatabase {
       if (event.oldVersion < 1) {
         database.createObjectStore(CLASSES, { keyPath: 'id', autoIncrement: true });
         database.createObjectStore(HAND_INS, { autoIncrement: true }).createIndex('classId', 'classId');
-        database.createObjectStore(SENT, { keyPath: ['classId', 'id'] }).createIndex('classId', 'classId');
+        database.createObjectStore(SENT, { keyPath: ['classId', 'store', 'id'] }).createIndex('classId', 'classId');
       }
     };
     return new ClassStore(await opened(request));
@@ -77,16 +78,18 @@ export class ClassStore extends KeptDatabase {
     });
   }
 
-  async sentIds(classId: number): Promise<Set<string>> {
-    const sent = (await this.read(SENT, (store) => store.index('classId').getAllKeys(classId))) as [number, string][];
-    return new Set(sent.map(([, id]) => id));
+  // The statements a store (by its statements address) took of the class.
+  async sentIds(classId: number, storeAddress: string): Promise<Set<string>> {
+    const range = IDBKeyRange.bound([classId, storeAddress, ''], [classId, storeAddress, '\uffff']);
+    const sent = (await this.read(SENT, (store) => store.getAllKeys(range))) as [number, string, string][];
+    return new Set(sent.map(([, , id]) => id));
   }
 
-  async markSent(classId: number, ids: string[]): Promise<void> {
+  async markSent(classId: number, storeAddress: string, ids: string[]): Promise<void> {
     if (ids.length === 0) return;
     await this.write(SENT, (store) => {
       let last: IDBRequest | undefined;
-      for (const id of ids) last = store.put({ classId, id });
+      for (const id of ids) last = store.put({ classId, store: storeAddress, id });
       return last!;
     });
   }

@@ -14,9 +14,10 @@ import { sendStatements, statementsUrl, type SendResult, type SendStop, type Sto
 export interface LrsClass {
   // Every statement of the class, as JSON texts.
   statements: () => string[];
-  // The ids sent to a store before.
-  sentIds: () => Promise<Set<string>>;
-  markSent: (ids: string[]) => Promise<void>;
+  // The ids sent before to the store at this statements address (another
+  // store has none of them).
+  sentIds: (store: string) => Promise<Set<string>>;
+  markSent: (store: string, ids: string[]) => Promise<void>;
 }
 
 const STOPPED: Record<StopReason, string> = {
@@ -127,14 +128,14 @@ export class LrsPanel {
     this.sending = true;
     this.sendButton.setAttribute('aria-disabled', 'true');
     try {
-      const sent = await this.taught.sentIds();
+      const sent = await this.taught.sentIds(statementsUrl(store.endpoint)!);
       const result = await sendStatements(store, statements, sent, ({ done, total }) => {
         this.status.textContent = `${texts.kLrsProgressHead}${total}${texts.kLrsProgressOf}${done}${texts.kLrsProgressTail}`;
       });
       let marked = true;
       if (result.taken.length > 0) {
         try {
-          await this.taught.markSent(result.taken);
+          await this.taught.markSent(statementsUrl(store.endpoint)!, result.taken);
         } catch {
           marked = false;
         }

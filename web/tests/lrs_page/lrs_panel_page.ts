@@ -20,7 +20,7 @@ const lrsTest = {
 const panel = new LrsPanel({
   statements: () => lrsTest.statements,
   sentIds: async () => new Set(lrsTest.sent),
-  markSent: async (ids) => {
+  markSent: async (_store, ids) => {
     lrsTest.marked.push(ids);
     for (const id of ids) lrsTest.sent.add(id);
   },
