@@ -247,38 +247,44 @@ private slots:
     }
 
     // Pupils keyed by their account, a summary's by name and 組・番 apart
-    // from every hand-in, in the order of 組・番 and then name, as texts.
+    // from every hand-in, in the order of a class list: 組・番 and then name,
+    // a number in them by its value (8番 before 15番, full-width digits alike).
     void pupilsAndTheirKeys()
     {
         const std::vector<RecordEntry> entries = judged(fixedEntries());
         ClassRoll roll;
         QCOMPARE(roll.addHandIn(handInOf(entries, kHanako)).pupil, 0);
-        QCOMPARE(roll.addHandIn(handInOf(entries, kTaro)).pupil, 1); // "15番" < "8番" as text
+        QCOMPARE(roll.addHandIn(handInOf(entries, kTaro)).pupil, 0); // 8番 before 15番
         Pupil otherSite = kHanako;
         otherSite.homePage = "https://other.example.jp";
-        QCOMPARE(roll.addHandIn(handInOf(slice(entries, 0, 3), otherSite)).pupil, 0); // by key: "https://o…"
+        QCOMPARE(roll.addHandIn(handInOf(slice(entries, 0, 3), otherSite)).pupil, 1); // by key: "https://o…"
         QCOMPARE(roll.addHandIn(handInOf(entries, kNoName)).pupil, 0); // no group first
+        Pupil fullWidth = kTaro;
+        fullWidth.group = "3年2組 ９番";
+        fullWidth.homePage = "https://full.example.jp";
+        QCOMPARE(roll.addHandIn(handInOf(slice(entries, 0, 3), fullWidth)).pupil, 2); // ９番 between 8番 and 15番
         Summary summary;
         summary.name = kHanako.name;
         summary.group = kHanako.group;
         summary.kinds = {{1, 25, 20, 90}};
         const ClassRoll::Added shown = roll.addSummary(summary);
-        QCOMPARE(shown.pupil, 3); // after the hand-ins of the same name: its key is "summary…"
+        QCOMPARE(shown.pupil, 5); // after the hand-ins of the same name: its key is "summary…"
         QCOMPARE(shown.statements, 0);
         summary.kinds = {{1, 30, 21, 70}, {10, 4, 4, std::nullopt}};
-        QCOMPARE(roll.addSummary(summary).pupil, 3);
+        QCOMPARE(roll.addSummary(summary).pupil, 5);
 
         QStringList order;
         for (const ClassPupil &pupil : roll.pupils())
             order << QString::fromStdString(pupil.pupil.who() + (pupil.fromSummary ? " (code)" : " " + pupil.pupil.homePage));
         QCOMPARE(order, QStringList({"c9b1f7e2-3d4a-4b5c-8d6e-7f8091a2b3c4 https://soratoko.example.jp",
+                                     "3年2組 8番 田中 太郎 https://soratoko.example.jp",
+                                     "3年2組 ９番 田中 太郎 https://full.example.jp",
                                      "3年2組 15番 山田 花子 https://other.example.jp",
                                      "3年2組 15番 山田 花子 https://soratoko.example.jp",
-                                     "3年2組 15番 山田 花子 (code)",
-                                     "3年2組 8番 田中 太郎 https://soratoko.example.jp"}));
-        QCOMPARE(roll.pupils()[1].entries.size(), std::size_t{3});
+                                     "3年2組 15番 山田 花子 (code)"}));
+        QCOMPARE(roll.pupils()[3].entries.size(), std::size_t{3});
         // The later summary alone.
-        const std::vector<ClassKindRow> rows = classKindRows(roll.pupils()[3]);
+        const std::vector<ClassKindRow> rows = classKindRows(roll.pupils()[5]);
         QCOMPARE(rows.size(), std::size_t{2});
         QCOMPARE(rows[0].questions, 30);
         QCOMPARE(rows[0].rate, 70);
@@ -286,7 +292,7 @@ private slots:
         // The class's figures: every hand-in's answers, each step once.
         const QByteArray json = QByteArray::fromStdString(classFiguresJson(roll));
         const Json figures = Json::parse(json.constData(), nullptr, false);
-        QVERIFY2(figures.is_object() && figures["pupils"].size() == 5, json.constData());
+        QVERIFY2(figures.is_object() && figures["pupils"].size() == 6, json.constData());
         QCOMPARE(QString::fromStdString(figures["class"].dump()),
                  QString::fromStdString(Json::parse(figuresOf(entries).toStdString()).dump()));
     }

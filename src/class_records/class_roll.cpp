@@ -5,6 +5,7 @@
 #include "class_records/class_roll.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -14,11 +15,71 @@ std::pair<std::string, std::int32_t> stepOf(const RecordEntry &entry)
     return {entry.quiz, entry.step};
 }
 
+// A text with its full-width digits (as an input method types them) as ASCII
+// ones, for ordering only.
+std::string withAsciiDigits(const std::string &text)
+{
+    std::string ascii;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+        if (at + 2 < text.size() && byte(at) == 0xEF && byte(at + 1) == 0xBC && byte(at + 2) >= 0x90 && byte(at + 2) <= 0x99) {
+            ascii += static_cast<char>('0' + (byte(at + 2) - 0x90));
+            at += 2;
+        } else {
+            ascii += text[at];
+        }
+    }
+    return ascii;
+}
+
+// Texts in the order a teacher reads a class list: a run of digits by its
+// number, so that 3年2組 8番 comes before 3年2組 15番; the rest byte by byte.
+int naturalCompare(const std::string &aText, const std::string &bText)
+{
+    const std::string a = withAsciiDigits(aText);
+    const std::string b = withAsciiDigits(bText);
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (digit(a[i]) && digit(b[j])) {
+            std::size_t iEnd = i;
+            std::size_t jEnd = j;
+            while (iEnd < a.size() && digit(a[iEnd]))
+                ++iEnd;
+            while (jEnd < b.size() && digit(b[jEnd]))
+                ++jEnd;
+            // Leading zeros make no number larger.
+            while (i + 1 < iEnd && a[i] == '0')
+                ++i;
+            while (j + 1 < jEnd && b[j] == '0')
+                ++j;
+            if (iEnd - i != jEnd - j)
+                return iEnd - i < jEnd - j ? -1 : 1;
+            if (const int order = a.compare(i, iEnd - i, b, j, jEnd - j); order != 0)
+                return order < 0 ? -1 : 1;
+            i = iEnd;
+            j = jEnd;
+        } else {
+            if (a[i] != b[j])
+                return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]) ? -1 : 1;
+            ++i;
+            ++j;
+        }
+    }
+    if (i < a.size() || j < b.size())
+        return i < a.size() ? 1 : -1;
+    // The same numbers written otherwise ("08" and "8"): the bytes decide.
+    return aText == bText ? 0 : (aText < bText ? -1 : 1);
+}
+
 bool inOrder(const ClassPupil &a, const ClassPupil &b)
 {
-    const std::string aKey = a.key();
-    const std::string bKey = b.key();
-    return std::tie(a.pupil.group, a.pupil.name, aKey) < std::tie(b.pupil.group, b.pupil.name, bKey);
+    if (const int group = naturalCompare(a.pupil.group, b.pupil.group); group != 0)
+        return group < 0;
+    if (const int name = naturalCompare(a.pupil.name, b.pupil.name); name != 0)
+        return name < 0;
+    return a.key() < b.key();
 }
 
 } // namespace

@@ -59,8 +59,9 @@ const taken = statements.length > 2 ? JSON.parse(statements).length : 0;
 expect('statements in the golden hand-in', taken > 0, true);
 expect('class_add_hand_in', one('class_add_hand_in', pass('class_add_hand_in', statements), HandInStatus.Taken),
   JSON.stringify({ pupil: 0, statements: taken, added: taken }));
+// The code's pupil, 8番, comes before the hand-in's 15番, as on a class list.
 expect('class_add_summary', one('class_add_summary', pass('class_add_summary', code), HandInStatus.Taken),
-  JSON.stringify({ pupil: 1, statements: 0, added: 0 }));
+  JSON.stringify({ pupil: 0, statements: 0, added: 0 }));
 expect('class_pupil_count', core.class_pupil_count(), 2);
 const figures = one('class_figures', call('class_figures'), PageStatus.Done);
 expect('class_figures', figures, figuresLine);
@@ -69,12 +70,12 @@ expect('class_csv starts with its byte order mark', table.startsWith('\ufeff組�
 wrongLines.forEach((line, index) => {
   expect(`class_pupil_wrong(${index})`, one('class_pupil_wrong', call('class_pupil_wrong', index), PageStatus.Done), line);
 });
-// The hand-in's pupil ("15番" before the code's "8番", as texts): the records
-// page's figures of its answers, the class's own with one pupil of answers.
+// The hand-in's pupil (15番, after the code's 8番): the records page's
+// figures of its answers, the class's own with one pupil of answers.
 const pupils = JSON.parse(figures).pupils;
 const handedIn = pupils.findIndex(({ fromSummary }) => !fromSummary);
 expect('the pupils in order', JSON.stringify(pupils.map(({ who, fromSummary }) => [who, fromSummary])),
-  JSON.stringify([['3年2組 15番 山田 花子', false], ['3年2組 8番 花子', true]]));
+  JSON.stringify([['3年2組 8番 花子', true], ['3年2組 15番 山田 花子', false]]));
 expect('class_pupil_figures', one('class_pupil_figures', call('class_pupil_figures', handedIn), PageStatus.Done),
   JSON.stringify(JSON.parse(figures).class));
 expect('class_pupil_chart', one('class_pupil_chart', call('class_pupil_chart', handedIn), PageStatus.Done).startsWith('<svg'), true);
@@ -85,7 +86,7 @@ expect('class_statements', `[${made.join(',')}]`, statements);
 
 // The same file again, and the code again: nothing new, no pupil more.
 expect('the hand-in again', one('again', pass('class_add_hand_in', statements), HandInStatus.Taken),
-  JSON.stringify({ pupil: 0, statements: taken, added: 0 }));
+  JSON.stringify({ pupil: 1, statements: taken, added: 0 }));
 expect('the code again', pass('class_add_summary', code).status, HandInStatus.Taken);
 expect('class_pupil_count after both again', core.class_pupil_count(), 2);
 expect('class_figures after both again', one('class_figures', call('class_figures'), PageStatus.Done), figuresLine);

@@ -131,7 +131,10 @@ export class ClassPage {
     files.multiple = true;
     files.accept = '.json,application/json';
     files.addEventListener('change', () => {
-      void this.addFiles([...(files.files ?? [])]).then(() => { files.value = ''; });
+      const chosen = [...(files.files ?? [])];
+      // Emptied at once, so that the same files chosen again are read again.
+      files.value = '';
+      void this.addFiles(chosen);
     });
     const pick = element('label', 'HandInPick', texts.kClassChooseFiles);
     pick.htmlFor = files.id;

@@ -13,7 +13,7 @@
 // hand-in refused by name while the others are taken.
 import { strict as assert } from 'node:assert';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { calcSheet } from './calc_sheet.mjs';
@@ -28,9 +28,13 @@ const PUPILS = 30;
 // The pupils' hand-ins, made once for every case.
 let made;
 async function pupils(browser, url) {
+  if (!made && process.env.CLASS_CACHE && existsSync(process.env.CLASS_CACHE)) {
+    made = JSON.parse(readFileSync(process.env.CLASS_CACHE, 'utf8')).map((p) => ({ ...p, file: { name: p.file.name, bytes: Buffer.from(p.file.bytes, 'base64') } }));
+  }
   if (!made) {
     made = [];
     for (let index = 0; index < PUPILS; ++index) made.push(await playAndHandIn(browser, url, index));
+    if (process.env.CLASS_CACHE) writeFileSync(process.env.CLASS_CACHE, JSON.stringify(made.map((p) => ({ ...p, file: { name: p.file.name, bytes: p.file.bytes.toString('base64') } }))));
     console.log(`  ${PUPILS} pupils played ${made.reduce((sum, p) => sum + p.answers.length, 0)} answers and handed them in`);
   }
   return made;
@@ -55,7 +59,7 @@ async function addFiles(page, files) {
 function tableRows(page) {
   return page.evaluate(() => [...document.querySelectorAll('#PupilTable tbody tr')].map((row) => {
     const cells = [...row.children].map((cell) => cell.textContent);
-    return { group: cells[0], name: cells[1], kind: row.dataset.kind, questions: Number(cells[3]), rate: Number(cells[4].replace('%', '')) };
+    return { group: cells[0], name: cells[1], kind: row.dataset.kind, questions: Number(cells[3]), rate: Number(cells[4].match(/\d+/)?.[0]) };
   }));
 }
 
@@ -151,13 +155,14 @@ const cases = {
       // then new ones of the same kinds, and every answer right.
       await page.evaluate(() => { delete document.body.dataset.print; });
       await page.locator('#SheetPupilsAll').uncheck();
-      for (const index of [2, 7, 11]) await page.locator(`#SheetPupil${index}`).check();
+      for (const index of [2, 7, 11]) await page.getByLabel(`${all[index].group} ${all[index].name}`, { exact: true }).check();
       await page.locator('#SheetCount').fill('12');
       await page.locator('#SheetSeed').fill('4711');
       await page.locator('#SheetsButton').click();
       await page.waitForFunction(() => document.body.dataset.printed === 'sheets');
       const sheets = join(folder, 'sheets.pdf');
       writeFileSync(sheets, await page.pdf({ preferCSSPageSize: true }));
+      if (process.env.CLASS_CACHE) writeFileSync('/tmp/class_sheets.pdf', readFileSync(sheets));
       const pages = pdfText(sheets).split('\f').filter((p) => p.trim());
       assert.ok(pages.length >= 3, `a sheet and its answers for each of three pupils: ${pages.length} pages`);
       for (const index of [2, 7, 11]) {
@@ -200,6 +205,9 @@ const cases = {
     await page.locator('#MakeClass').click();
     await addFiles(page, all.slice(0, 18).map(({ file }) => asFile(file)));
     await addFiles(page, all.slice(10).map(({ file }) => asFile(file)));
+    const refusedInParts = await page.locator('#Refusals li').allTextContents();
+    assert.deepEqual(refusedInParts, [], 'nothing is refused');
+    assert.equal(await page.evaluate(() => document.body.dataset.pupils), '30', await page.locator('#ClassStatus').textContent());
     assertTable(await tableRows(page), all, 'in parts');
     await page.reload();
     await page.waitForFunction(() => document.body.dataset.ready === 'true');
@@ -224,14 +232,24 @@ const cases = {
     const all = await pupils(browser, url);
     const { context, page, errors } = await classPage(browser, url);
     const good = all[0].file;
-    const files = [
-      { name: 'settings.json', mimeType: 'application/json', buffer: Buffer.from('{"theme":"dark","volume":3}') },
-      { name: 'seiseki.csv', mimeType: 'text/csv', buffer: Buffer.from('\ufeff名前,点数\r\n山田,80\r\n') },
-      { name: 'kireta.json', mimeType: 'application/json', buffer: good.bytes.subarray(0, Math.floor(good.bytes.length / 2)) },
-      { name: 'ookii.json', mimeType: 'application/json', buffer: Buffer.alloc(50 * 1024 * 1024, 0x20) },
-      asFile(good),
-    ];
-    await addFiles(page, files);
+    // Chosen as files of a folder, as a teacher chooses them.
+    const folder = mkdtempSync(join(tmpdir(), 'soratoko-bad-'));
+    const files = Object.entries({
+      'settings.json': Buffer.from('{"theme":"dark","volume":3}'),
+      'seiseki.csv': Buffer.from('\ufeff名前,点数\r\n山田,80\r\n'),
+      'kireta.json': good.bytes.subarray(0, Math.floor(good.bytes.length / 2)),
+      // 50 MB of a statement's start, again and again: no hand-in of ours.
+      'ookii.json': Buffer.concat([Buffer.from('['), Buffer.alloc(50 * 1024 * 1024, '{"id":1},')]),
+      [good.name]: good.bytes,
+    }).map(([name, bytes]) => {
+      writeFileSync(join(folder, name), bytes);
+      return join(folder, name);
+    });
+    try {
+      await addFiles(page, files);
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
     const refused = await page.locator('#Refusals li').allTextContents();
     assert.equal(refused.length, 4, refused.join('\n'));
     for (const name of ['settings.json', 'seiseki.csv', 'kireta.json', 'ookii.json']) {

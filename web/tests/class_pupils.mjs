@@ -54,7 +54,13 @@ export function pupilOf(index) {
 
 // The count box set to `count`, then the kind's item, which starts its quiz.
 async function startQuiz(page, kind, count) {
+  // The box asks for the count as the option is ticked: ticked from the
+  // quiz before, it is unticked first, which sends the focus to the answer box.
   await page.focus('#CheckBox1-box');
+  if (await page.locator('#CheckBox1-box').isChecked()) {
+    await page.keyboard.press('Space');
+    await page.focus('#CheckBox1-box');
+  }
   await page.keyboard.press('Space');
   await page.waitForSelector('dialog[open]');
   await page.keyboard.type(String(count));
@@ -65,9 +71,31 @@ async function startQuiz(page, kind, count) {
   assert.equal(await value(page, 'Edit3'), '1', `a quiz of ${KIND_LABELS[kind]} has begun`);
 }
 
+// Until the controls show these texts (a verdict comes once its picture and
+// sound have gone through), for ten seconds at most.
+async function shown(page, texts, what) {
+  const wanted = Object.entries(texts).map(([id, text]) => [id, text instanceof RegExp ? text.source : null, text instanceof RegExp ? null : text]);
+  try {
+    await page.waitForFunction((controls) => controls.every(([id, pattern, text]) => {
+      const element = document.getElementById(id);
+      const shownText = element.value ?? element.textContent;
+      return pattern !== null ? new RegExp(pattern).test(shownText) : shownText === text;
+    }), wanted, { timeout: 10000 });
+  } catch {
+    const seen = await Promise.all(['Edit1', 'Edit2', 'Edit3', 'Edit6', 'Edit7'].map((id) => value(page, id)));
+    const focused = await page.evaluate(() => document.activeElement?.id);
+    assert.fail(`${what}: ${JSON.stringify(seen)} (focus on ${focused}) instead of ${Object.values(texts).join(', ')}`);
+  }
+}
+
+// Typed as a child types it, key by key: the drill takes a Return only after
+// a key was let go in the answer box since the last one it took.
 async function typeAnswer(page, text) {
-  await page.locator('#Edit2').fill(text);
-  await page.locator('#Edit2').press('Enter');
+  await page.focus('#Edit2');
+  await page.keyboard.press('Control+A');
+  await page.keyboard.press('Backspace');
+  await page.keyboard.type(text);
+  await page.keyboard.press('Enter');
 }
 
 // The pupil's quizzes played on the drill page and handed in: the answers
@@ -90,10 +118,13 @@ export async function playAndHandIn(browser, url, index) {
       if (sort !== 'right') {
         const typed = mistaken(sort, answer, number, KINDS[kind][2], toLarger);
         await typeAnswer(page, typed);
-        assert.equal(await value(page, 'Edit6'), 'ちがうよ！', `"${typed}" for ${question}`);
+        await shown(page, { Edit6: 'ちがうよ！' }, `"${typed}" for ${question}`);
         answers.push({ kind: KIND_NAMES[kind], question: question.trim(), typed, right: false, first: true, sort });
       }
       await typeAnswer(page, answer);
+      // Right: the next question, or the quiz's end.
+      if (j + 1 < count) await shown(page, { Edit3: String(j + 2), Edit6: 'せいかいです！！' }, `"${answer}" for ${question}`);
+      else await shown(page, { Edit6: /^おしまいです。/ }, `"${answer}" for ${question}`);
       answers.push({ kind: KIND_NAMES[kind], question: question.trim(), typed: answer, right: true, first: sort === 'right' });
     }
   }
