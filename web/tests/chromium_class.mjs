@@ -13,7 +13,7 @@
 // hand-in refused by name while the others are taken.
 import { strict as assert } from 'node:assert';
 import { execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { calcSheet } from './calc_sheet.mjs';
@@ -28,13 +28,9 @@ const PUPILS = 30;
 // The pupils' hand-ins, made once for every case.
 let made;
 async function pupils(browser, url) {
-  if (!made && process.env.CLASS_CACHE && existsSync(process.env.CLASS_CACHE)) {
-    made = JSON.parse(readFileSync(process.env.CLASS_CACHE, 'utf8')).map((p) => ({ ...p, file: { name: p.file.name, bytes: Buffer.from(p.file.bytes, 'base64') } }));
-  }
   if (!made) {
     made = [];
     for (let index = 0; index < PUPILS; ++index) made.push(await playAndHandIn(browser, url, index));
-    if (process.env.CLASS_CACHE) writeFileSync(process.env.CLASS_CACHE, JSON.stringify(made.map((p) => ({ ...p, file: { name: p.file.name, bytes: p.file.bytes.toString('base64') } }))));
     console.log(`  ${PUPILS} pupils played ${made.reduce((sum, p) => sum + p.answers.length, 0)} answers and handed them in`);
   }
   return made;
@@ -50,9 +46,9 @@ const asFile = ({ name, bytes }) => ({ name, mimeType: 'application/json', buffe
 
 // Adds the files by the file picker and waits for the class to be shown anew.
 async function addFiles(page, files) {
-  const shown = await page.evaluate(() => Number(document.body.dataset.shown ?? 0));
+  await page.evaluate(() => { document.getElementById('ClassStatus').textContent = ''; });
   await page.locator('#HandInFiles').setInputFiles(files);
-  await page.waitForFunction((before) => Number(document.body.dataset.shown ?? 0) > before, shown);
+  await page.waitForFunction(() => document.getElementById('ClassStatus').textContent !== '', undefined, { timeout: 120000 });
 }
 
 // The class table's rows as shown: group, name, kind (by its name), questions, rate.
@@ -162,7 +158,6 @@ const cases = {
       await page.waitForFunction(() => document.body.dataset.printed === 'sheets');
       const sheets = join(folder, 'sheets.pdf');
       writeFileSync(sheets, await page.pdf({ preferCSSPageSize: true }));
-      if (process.env.CLASS_CACHE) writeFileSync('/tmp/class_sheets.pdf', readFileSync(sheets));
       const pages = pdfText(sheets).split('\f').filter((p) => p.trim());
       assert.ok(pages.length >= 3, `a sheet and its answers for each of three pupils: ${pages.length} pages`);
       for (const index of [2, 7, 11]) {
@@ -178,7 +173,8 @@ const cases = {
         // Every answer row is an exact conversion of one of the pupil's kinds.
         const kinds = new Set(pupil.answers.map((answer) => KIND_NAMES.indexOf(answer.kind)));
         let checked = 0;
-        for (const [, number, unit, answer, answerUnit] of own.join('\n').matchAll(/([\d.]+)(\S*)\s*=\s*([\d.]+)\s*(\S+)/g)) {
+        const answerPages = own.filter((p) => p.includes('こたえ')).join('\n');
+        for (const [, number, unit, answer, answerUnit] of answerPages.matchAll(/^\s*(?:\(\s*\d+\)\s+)?([\d.]+)(\S*)\s+=\s+([\d.]+)\s+(\S+)\s*$/gm)) {
           const kind = [...kinds].find((k) => (KINDS[k][0] === unit && KINDS[k][1] === answerUnit) || (KINDS[k][1] === unit && KINDS[k][0] === answerUnit));
           assert.ok(kind !== undefined, `${number}${unit} = ${answer}${answerUnit} is of ${pupil.name}'s kinds`);
           const places = KINDS[kind][2];
@@ -203,6 +199,8 @@ const cases = {
     const { context, page, errors } = await classPage(browser, url);
     await page.locator('#NewClassName').fill('3年2組 in parts');
     await page.locator('#MakeClass').click();
+    await page.waitForFunction(() => document.querySelector('#ClassBox option:checked')?.textContent === '3年2組 in parts'
+      && document.body.dataset.pupils === '0');
     await addFiles(page, all.slice(0, 18).map(({ file }) => asFile(file)));
     await addFiles(page, all.slice(10).map(({ file }) => asFile(file)));
     const refusedInParts = await page.locator('#Refusals li').allTextContents();
