@@ -16,14 +16,38 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { loadRecordsModule } from '../../tests/records/records_module.mjs';
 import { calcSheet } from './calc_sheet.mjs';
 import { openPage, runCases } from './chromium_session.mjs';
 import { expectedClass, KIND_NAMES, playAndHandIn } from './class_pupils.mjs';
 import { AUDIT_DEVICES, axeViolations } from './page_audit.mjs';
 import { KINDS, movePoint } from './keyboard_quiz.mjs';
+import { writeQrVideo } from './qr_video.mjs';
+import { quizRecords } from './records_probe.mjs';
 
 const [site, ...chosen] = process.argv.slice(2);
 const PUPILS = 30;
+
+// Two pupils' QR codes as their records pages make them, and another app's,
+// as a video for Chromium's fake camera.
+const work = mkdtempSync(join(tmpdir(), 'soratoko-class-codes-'));
+process.on('exit', () => rmSync(work, { recursive: true, force: true }));
+const CODE_PUPILS = [
+  { name: '山田 花子', group: '3年2組 15番', kind: 'mm-cm', typed: [['20'], ['300', '30'], ['40']] },
+  { name: '佐藤 太郎', group: '3年2組 8番', kind: 'cm-m', typed: [['20'], ['30']] },
+];
+const codes = CODE_PUPILS.map(({ name, group, kind, typed }, n) => {
+  const module = loadRecordsModule(join(site, 'soratoko_records.wasm'));
+  module.read(quizRecords({ quiz: `8f14e45f-ceea-4d7a-9b1e-0a1c2d3e4f5${n}`, kind, time: Date.UTC(2026, 11, 1, n),
+    questions: typed.map((answers, index) => ({ question: `  ${index + 2}cm`, answer: `${(index + 2) * 10}`,
+      value: (index + 2) * 10, unit: 'mm', typed: answers })) }));
+  module.pupil(JSON.stringify({ name, group, homePage: 'https://school.example', device: '' }));
+  return module.text('records_summary', -Infinity, Infinity);
+});
+const video = join(work, 'codes.y4m');
+writeQrVideo(video, [codes[0], 'https://example.com/menu?table=12', codes[1]]);
+const CAMERA = ['--use-fake-device-for-media-stream', `--use-file-for-fake-video-capture=${video}`,
+  '--use-fake-ui-for-media-stream'];
 
 // The pupils' hand-ins, made once for every case.
 let made;
@@ -259,6 +283,24 @@ const cases = {
     await context.close();
   },
 
+  // The pupils' QR codes before the camera: each pupil once in the table,
+  // from the figures of the code, another app's code taken by no one.
+  async camera(browser, url) {
+    const { context, page, errors } = await classPage(browser, url);
+    await page.getByRole('button', { name: 'カメラでQRコードを読む', exact: true }).click();
+    await page.waitForFunction(() => document.body.dataset.pupils === '2', undefined, { timeout: 120000 });
+    await page.getByRole('button', { name: 'カメラを止める', exact: true }).click();
+    const rows = await tableRows(page);
+    assert.deepEqual(rows.map(({ group, name, kind, questions, rate }) => [group, name, kind, questions, rate]), [
+      ['3年2組 8番', '佐藤 太郎（QRコード）', 'cm-m', 2, 100],
+      ['3年2組 15番', '山田 花子（QRコード）', 'mm-cm', 3, 66],
+    ], 'the codes\' pupils, 8番 before 15番');
+    assert.equal(await page.locator('#Refusals li').count(), 0);
+    assert.deepEqual(errors, []);
+    console.log(`  two pupils' codes taken from the camera, another app's left: ${rows.length} rows`);
+    await context.close();
+  },
+
   // axe-core on a Chromebook and an iPad, with a class shown.
   async accessibility(browser, url) {
     const all = await pupils(browser, url);
@@ -274,4 +316,4 @@ const cases = {
   },
 };
 
-await runCases(site, cases, chosen);
+await runCases(site, cases, chosen, { browserArgs: (name) => (name === 'camera' ? CAMERA : []) });

@@ -63,7 +63,7 @@ try {
   await webkit.waitFor("return document.body.dataset.pupils === '3';", 'three pupils are shown');
   const rows = await webkit.run(`return [...document.querySelectorAll('#PupilTable tbody tr')].map((row) => {
     const cells = [...row.children].map((cell) => cell.textContent);
-    return [cells[0], row.dataset.kind, Number(cells[3]), Number(cells[4].replace('%', ''))];
+    return [cells[0], row.dataset.kind, Number(cells[3]), Number(cells[4].match(/\\d+/)[0])];
   });`);
   const order = (a, b) => `${a[0]} ${a[1]}`.localeCompare(`${b[0]} ${b[1]}`);
   assert.deepEqual([...rows].sort(order), [...expected].sort(order), 'the class table is each pupil\'s own figures');
