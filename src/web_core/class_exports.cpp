@@ -33,18 +33,6 @@ ClassRoll roll;
 // while to count, and the page asks again after each file it shows.
 std::optional<std::string> figures;
 
-int made(std::string text)
-{
-    giveText(std::move(text));
-    return status(PageStatus::Done);
-}
-
-int refused()
-{
-    giveTexts({});
-    return status(PageStatus::Failed);
-}
-
 const ClassPupil *pupilAt(int index)
 {
     if (index < 0 || index >= static_cast<int>(roll.pupils().size()))
@@ -126,7 +114,7 @@ SORATOKO_EXPORT("class_figures") int class_figures()
 {
     if (!figures)
         figures = classFiguresJson(roll);
-    return made(*figures);
+    return answerWith(*figures);
 }
 
 // A pupil's figures of all time as the records page's JSON
@@ -134,20 +122,20 @@ SORATOKO_EXPORT("class_figures") int class_figures()
 SORATOKO_EXPORT("class_pupil_figures") int class_pupil_figures(int index)
 {
     const ClassPupil *pupil = pupilAt(index);
-    return pupil ? made(recordFiguresJson(figuresOf(*pupil))) : refused();
+    return pupil ? answerWith(recordFiguresJson(figuresOf(*pupil))) : answerRefused();
 }
 
 // A pupil's chart of all time, as the records page's (records/record_chart.h).
 SORATOKO_EXPORT("class_pupil_chart") int class_pupil_chart(int index)
 {
     const ClassPupil *pupil = pupilAt(index);
-    return pupil ? made(recordChart(figuresOf(*pupil))) : refused();
+    return pupil ? answerWith(recordChart(figuresOf(*pupil))) : answerRefused();
 }
 
 // The class's table for a spreadsheet (class_records/class_csv.h).
 SORATOKO_EXPORT("class_csv") int class_csv()
 {
-    return made(classCsv(roll));
+    return answerWith(classCsv(roll));
 }
 
 // Every hand-in pupil's statements, each step once, made again from the
@@ -171,5 +159,5 @@ SORATOKO_EXPORT("class_statements") int class_statements()
 SORATOKO_EXPORT("class_pupil_wrong") int class_pupil_wrong(int index)
 {
     const ClassPupil *pupil = pupilAt(index);
-    return pupil ? made(wrongQuestionsJson(*pupil)) : refused();
+    return pupil ? answerWith(wrongQuestionsJson(*pupil)) : answerRefused();
 }

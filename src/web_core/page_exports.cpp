@@ -43,12 +43,6 @@ bool isDrillKind(int kind)
     return kind >= 0 && kind < drillKindCount();
 }
 
-int refused()
-{
-    giveTexts({});
-    return status(PageStatus::Failed);
-}
-
 } // namespace
 
 // The kind selector's items, 0 to kind_count() - 1.
@@ -61,7 +55,7 @@ SORATOKO_EXPORT("kind_count") int kind_count()
 SORATOKO_EXPORT("kind_label") int kind_label(int kind)
 {
     if (!isDrillKind(kind))
-        return refused();
+        return answerRefused();
     giveText(questionKind(kind).label);
     return status(PageStatus::Done);
 }
@@ -74,7 +68,7 @@ SORATOKO_EXPORT("quiz_create") int quiz_create()
 SORATOKO_EXPORT("quiz_start") int quiz_start(int kind)
 {
     if (!isDrillKind(kind))
-        return refused();
+        return answerRefused();
     return reported(session.start(kind));
 }
 
@@ -144,7 +138,7 @@ SORATOKO_EXPORT("print_box_after_information") int print_box_after_information(i
 SORATOKO_EXPORT("quiz_print") int quiz_print(int confirmed, int kind, double fontAscent)
 {
     if (!isDrillKind(kind))
-        return refused();
+        return answerRefused();
     if (confirmed) {
         session.beginPrinting();
         SvgPrinter printer(SvgPrinter::a4Page(fontAscent));

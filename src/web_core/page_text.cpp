@@ -4,6 +4,8 @@
 
 #include "web_core/page_text.h"
 
+#include "web_core/page_seam.h"
+
 #include <utility>
 
 namespace {
@@ -61,6 +63,18 @@ void giveTexts(std::vector<std::string> texts)
 void giveText(std::string text)
 {
     given.assign(1, std::move(text));
+}
+
+int answerWith(std::string text)
+{
+    giveText(std::move(text));
+    return status(PageStatus::Done);
+}
+
+int answerRefused()
+{
+    giveTexts({});
+    return status(PageStatus::Failed);
 }
 
 SORATOKO_EXPORT("given_text_count") int given_text_count()

@@ -23,3 +23,8 @@ std::string takeTypedText(std::size_t length);
 // texts one by one, never packed into one.
 void giveTexts(std::vector<std::string> texts);
 void giveText(std::string text);
+
+// An export's answer: what it made given as its one text (PageStatus::Done),
+// or a bad call, with no text (PageStatus::Failed).
+int answerWith(std::string text);
+int answerRefused();

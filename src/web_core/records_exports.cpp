@@ -60,20 +60,6 @@ struct PeriodMade {
 };
 std::optional<PeriodMade> lastPeriod;
 
-// What an export made, given to the page.
-int made(std::string text)
-{
-    giveText(std::move(text));
-    return status(PageStatus::Done);
-}
-
-// A bad call: no text.
-int refused()
-{
-    giveTexts({});
-    return status(PageStatus::Failed);
-}
-
 // The period [from, to) as made for, or nothing for a bad call.
 PeriodMade *periodOf(double from, double to)
 {
@@ -136,14 +122,14 @@ SORATOKO_EXPORT("records_broken") int records_broken()
 SORATOKO_EXPORT("records_figures") int records_figures(double from, double to)
 {
     const RecordFigures *figures = figuresOf(from, to);
-    return figures ? made(recordFiguresJson(*figures)) : refused();
+    return figures ? answerWith(recordFiguresJson(*figures)) : answerRefused();
 }
 
 // The chart of the period [from, to): one <svg> element (records/record_chart.h).
 SORATOKO_EXPORT("records_chart") int records_chart(double from, double to)
 {
     const RecordFigures *figures = figuresOf(from, to);
-    return figures ? made(recordChart(*figures)) : refused();
+    return figures ? answerWith(recordChart(*figures)) : answerRefused();
 }
 
 // The pupil, as JSON in the text buffer (see records/pupil.h), for what is
@@ -164,8 +150,8 @@ SORATOKO_EXPORT("records_statements") int records_statements(double from, double
 {
     const auto entries = entriesOf(from, to);
     if (!entries || pupil.homePage.empty() || pupil.who().empty())
-        return refused();
-    return made(xapiStatements(*entries, pupil));
+        return answerRefused();
+    return answerWith(xapiStatements(*entries, pupil));
 }
 
 // The period's answers as a table for a spreadsheet (records/records_csv.h).
@@ -173,8 +159,8 @@ SORATOKO_EXPORT("records_csv") int records_csv(double from, double to)
 {
     const auto entries = entriesOf(from, to);
     if (!entries)
-        return refused();
-    return made(recordsCsv(*entries, pupil));
+        return answerRefused();
+    return answerWith(recordsCsv(*entries, pupil));
 }
 
 // The period's summary, the text of the QR code (records/records_summary.h).
@@ -182,8 +168,8 @@ SORATOKO_EXPORT("records_summary") int records_summary(double from, double to)
 {
     const auto figures = figuresOf(from, to);
     if (!figures)
-        return refused();
-    return made(summaryText(*figures, lastScores(*entriesOf(from, to)), pupil));
+        return answerRefused();
+    return answerWith(summaryText(*figures, lastScores(*entriesOf(from, to)), pupil));
 }
 
 // The period's result card, as drawing commands (records/result_card.h).
@@ -191,8 +177,8 @@ SORATOKO_EXPORT("records_card") int records_card(double from, double to)
 {
     const auto figures = figuresOf(from, to);
     if (!figures)
-        return refused();
-    return made(resultCard(*figures, pupil));
+        return answerRefused();
+    return answerWith(resultCard(*figures, pupil));
 }
 
 // A scanned code's text, in the text buffer, read back for the class page:
@@ -223,5 +209,5 @@ SORATOKO_EXPORT("records_read_summary") int records_read_summary(std::size_t len
                   {"kinds", kinds},
                   {"leftOut", read.summary.leftOut}};
     }
-    return made(result.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return answerWith(result.dump(-1, ' ', false, Json::error_handler_t::replace));
 }

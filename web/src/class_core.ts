@@ -8,7 +8,7 @@
 // Texts cross as on every page (page_text.h); each export answers with a
 // code of the seam.
 import seam from 'generated:seam';
-import { givenBytes, givenTexts, instantiateCore, PageStatus, passLongText, type TextSeam } from './core_module';
+import { givenBytes, givenTexts, instantiateWithoutQuiz, PageStatus, passLongText, type TextSeam } from './core_module';
 import type { PaperSize } from './maker_core';
 import type { Figures } from './records_core';
 
@@ -75,12 +75,7 @@ export class ClassCore {
   private constructor(private readonly core: ClassExports) {}
 
   static async load(module: string | BufferSource): Promise<ClassCore> {
-    // The class page shows no quiz: the drill's page imports are never called.
-    const unused = () => { throw new Error('the class page has no quiz'); };
-    const exports = await instantiateCore(module, {
-      showText: unused, setMessageColour: unused, focusTypedAnswer: unused, showPicture: unused, playSound: unused,
-      addSheet: unused, keepRecord: unused,
-    });
+    const exports = await instantiateWithoutQuiz(module, 'class page');
     return new ClassCore(exports as unknown as ClassExports);
   }
 

@@ -9,7 +9,7 @@
 // time the class is opened) and store `sent` (the ids of the statements a
 // learning record store took, by class and store). Erasing a class takes all
 // three.
-import { KeptDatabase, opened, StorageRefused } from './kept_database';
+import { KeptDatabase, openDatabase } from './kept_database';
 
 const DATABASE = 'soratoko-class';
 const VERSION = 1;
@@ -33,21 +33,13 @@ export interface KeptHandIn {
 
 export class ClassStore extends KeptDatabase {
   static async open(): Promise<ClassStore> {
-    let request: IDBOpenDBRequest;
-    try {
-      request = indexedDB.open(DATABASE, VERSION);
-    } catch (error) {
-      throw new StorageRefused(String(error));
-    }
-    request.onupgradeneeded = (event) => {
-      const database = request.result;
-      if (event.oldVersion < 1) {
+    return new ClassStore(await openDatabase(DATABASE, VERSION, (database, oldVersion) => {
+      if (oldVersion < 1) {
         database.createObjectStore(CLASSES, { keyPath: 'id', autoIncrement: true });
         database.createObjectStore(HAND_INS, { autoIncrement: true }).createIndex('classId', 'classId');
         database.createObjectStore(SENT, { keyPath: ['classId', 'store', 'id'] }).createIndex('classId', 'classId');
       }
-    };
-    return new ClassStore(await opened(request));
+    }));
   }
 
   async classes(): Promise<KeptClass[]> {

@@ -235,3 +235,13 @@ export class CoreModule {
     return passText(this.core, text);
   }
 }
+
+// A module of a page that shows no quiz (the maker's, the records', the
+// class's): the drill's page imports are there, and never called.
+export function instantiateWithoutQuiz(module: string | BufferSource, page: string): Promise<WebAssembly.Exports> {
+  const unused = () => { throw new Error(`the ${page} has no quiz`); };
+  return instantiateCore(module, {
+    showText: unused, setMessageColour: unused, focusTypedAnswer: unused, showPicture: unused, playSound: unused,
+    addSheet: unused, keepRecord: unused,
+  });
+}

@@ -47,8 +47,19 @@ export function storageError(error: DOMException | null | undefined, closedForNe
   return new StorageRefused(message);
 }
 
-// The database of an open request, or the failure as this store tells it.
-export async function opened(request: IDBOpenDBRequest): Promise<IDBDatabase> {
+// The database `name` at `version`, each version's stores made by
+// `upgrade` from the version the device had; or the failure as this store
+// tells it.
+export async function openDatabase(name: string, version: number,
+  upgrade: (database: IDBDatabase, oldVersion: number) => void): Promise<IDBDatabase> {
+  let request: IDBOpenDBRequest;
+  try {
+    request = indexedDB.open(name, version);
+  } catch (error) {
+    // No IndexedDB (a setting that switches it off), or a page that may not use it.
+    throw new StorageRefused(String(error));
+  }
+  request.onupgradeneeded = (event) => upgrade(request.result, event.oldVersion);
   try {
     return await done(request);
   } catch (error) {

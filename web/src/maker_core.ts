@@ -6,7 +6,7 @@
 // its pages as SVG. The page passes what the teacher chose and shows what
 // comes back; every rule is the core's.
 import seam from 'generated:seam';
-import { givenTexts, instantiateCore, PageStatus, passText, type TextSeam } from './core_module';
+import { givenTexts, instantiateWithoutQuiz, PageStatus, passText, type TextSeam } from './core_module';
 
 interface MakerExports extends TextSeam {
   maker_kind_count(): number;
@@ -68,12 +68,7 @@ export class MakerCore {
 
   // The module from its URL, or its bytes.
   static async load(module: string | BufferSource): Promise<MakerCore> {
-    // The maker shows no quiz: the drill's page imports are never called.
-    const unused = () => { throw new Error('the maker page has no quiz'); };
-    const exports = await instantiateCore(module, {
-      showText: unused, setMessageColour: unused, focusTypedAnswer: unused, showPicture: unused, playSound: unused,
-      addSheet: unused, keepRecord: unused,
-    });
+    const exports = await instantiateWithoutQuiz(module, 'maker page');
     return new MakerCore(exports as unknown as MakerExports);
   }
 

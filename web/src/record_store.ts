@@ -14,7 +14,7 @@
 // step by step in onupgradeneeded, never deleting what is kept; an older
 // version meets a newer database as StorageNewer and leaves it untouched.
 
-import { KeptDatabase, opened, StorageRefused } from './kept_database';
+import { KeptDatabase, openDatabase } from './kept_database';
 
 export { StorageFull, StorageNewer, StorageRefused } from './kept_database';
 
@@ -44,22 +44,13 @@ export class RecordStore extends KeptDatabase {
   private persistenceAsked = false;
 
   static async open(): Promise<RecordStore> {
-    let request: IDBOpenDBRequest;
-    try {
-      request = indexedDB.open(DATABASE, VERSION);
-    } catch (error) {
-      // No IndexedDB (a setting that switches it off), or a page that may not use it.
-      throw new StorageRefused(String(error));
-    }
-    request.onupgradeneeded = (event) => {
-      const database = request.result;
+    return new RecordStore(await openDatabase(DATABASE, VERSION, (database, oldVersion) => {
       // Each version's step, from the version the device had.
-      if (event.oldVersion < 1) {
+      if (oldVersion < 1) {
         database.createObjectStore(RECORDS, { keyPath: ['quiz', 'step'] }).createIndex('time', 'time');
         database.createObjectStore(PUPIL);
       }
-    };
-    return new RecordStore(await opened(request));
+    }));
   }
 
   // One record, committed before the promise resolves. A step already kept

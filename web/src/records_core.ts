@@ -5,7 +5,7 @@
 // The records module (soratoko_records.wasm): the page passes every kept
 // record in, and each export makes a text of them for a period, [from, to)
 // in milliseconds since 1970, which comes back as its given text (page_text.h).
-import { givenBytes, instantiateCore, PageStatus, passLongText, passText, type TextSeam } from './core_module';
+import { givenBytes, instantiateWithoutQuiz, PageStatus, passLongText, passText, type TextSeam } from './core_module';
 
 interface RecordsExports extends TextSeam {
   records_read(length: number): number;
@@ -107,12 +107,7 @@ export class RecordsCore {
   private constructor(private readonly core: RecordsExports) {}
 
   static async load(module: string | BufferSource): Promise<RecordsCore> {
-    // The records page shows no quiz and prints no sheet.
-    const unused = () => { throw new Error('the records page has no quiz'); };
-    const exports = await instantiateCore(module, {
-      showText: unused, setMessageColour: unused, focusTypedAnswer: unused, showPicture: unused, playSound: unused,
-      addSheet: unused, keepRecord: unused,
-    });
+    const exports = await instantiateWithoutQuiz(module, 'records page');
     return new RecordsCore(exports as unknown as RecordsExports);
   }
 
