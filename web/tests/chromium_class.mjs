@@ -21,7 +21,7 @@ import { calcSheet } from './calc_sheet.mjs';
 import { openPage, runCases } from './chromium_session.mjs';
 import { expectedClass, KIND_NAMES, playAndHandIn } from './class_pupils.mjs';
 import { AUDIT_DEVICES, axeViolations } from './page_audit.mjs';
-import { KINDS, movePoint } from './keyboard_quiz.mjs';
+import { KIND_LABELS, KINDS, movePoint } from './keyboard_quiz.mjs';
 import { writeQrVideo } from './qr_video.mjs';
 import { quizRecords } from './records_probe.mjs';
 
@@ -150,13 +150,14 @@ const cases = {
     const sheet = calcSheet(csv);
     const { rows: expected } = expectedClass(all);
     assert.equal(sheet.texts.length, expected.size + 1, 'a heading and a row for each pupil and kind');
-    for (const cells of sheet.texts.slice(1)) {
-      const own = [...expected.values()].find((row) => row.group === cells[0] && row.name === cells[1] && cells[2].length > 0
-        && KIND_NAMES.some((kind) => kind === row.kind));
-      assert.ok(own, `a row of ${cells[0]}`);
+    assert.deepEqual(sheet.texts[0], ['組・番', '名前', '種類', '問題数', '一回目で正解', '正解率(%)', '最後に解いた日']);
+    for (const [at, cells] of sheet.texts.slice(1).entries()) {
+      const own = expected.get(`${cells[0]}|${KIND_NAMES[KIND_LABELS.indexOf(cells[2])]}`);
+      assert.ok(own, `a row of ${cells[0]}, ${cells[2]}`);
+      assert.deepEqual(cells.slice(1, 6), [own.name, cells[2], String(own.questions), String(own.right), String(own.rate)],
+        `the CSV's row of ${cells[0]}, ${cells[2]}`);
+      assert.deepEqual(sheet.types[at + 1].slice(3, 6), ['float', 'float', 'float'], 'the counts are numbers to Calc');
     }
-    const numbers = sheet.types.slice(1).map((types) => types[3]);
-    assert.ok(numbers.every((type) => type === 'float'), 'the counts are numbers to Calc');
     console.log(`  CSV: ${sheet.texts.length - 1} rows in LibreOffice Calc, the counts as numbers`);
 
     // The class report on paper: the table and the most-missed questions.
