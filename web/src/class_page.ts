@@ -354,7 +354,8 @@ export class ClassPage {
     this.showClass();
     const pupilChosen = this.pupilBox.value;
     this.pupilBox.replaceChildren(...this.figures.pupils.map((pupil, index) => new Option(this.shownPupil(pupil), String(index))));
-    if (Number(pupilChosen) < this.figures.pupils.length) this.pupilBox.value = pupilChosen;
+    // The pupil shown before stays shown; else the first.
+    this.pupilBox.value = pupilChosen !== '' && Number(pupilChosen) < this.figures.pupils.length ? pupilChosen : '0';
     this.showPupil();
     this.fillSheetPupils();
     for (const part of this.parts) part.hidden = this.figures.pupils.length === 0;
@@ -453,8 +454,9 @@ export class ClassPage {
     missed.querySelector('table')!.id = 'ClassMissedTable';
     const mistakes = section('ClassMistakes', texts.kClassMistakes);
     mistakes.append(table('ClassMistakesTable', texts.kClassMistakes,
-      [texts.kRecordsQuestion, ...MISTAKES.map(([, title]) => title)],
-      figures.missed.map((question) => [question.question, ...MISTAKES.map(([mistake]) => String(question.mistakes[mistake] ?? 0))])));
+      [texts.kRecordsQuestion, texts.kRecordsKind, ...MISTAKES.map(([, title]) => title)],
+      figures.missed.map((question) => [question.question, question.label,
+        ...MISTAKES.map(([mistake]) => String(question.mistakes[mistake] ?? 0))])));
     const weak = kindsSection([...figures.kinds].sort((a, b) => a.firstTryRate - b.firstTryRate));
     weak.id = 'WeakKinds';
     weak.querySelector('h2')!.id = 'WeakKindsTitle';

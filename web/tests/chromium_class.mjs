@@ -113,7 +113,7 @@ const cases = {
     assert.ok(shownMissed.length > 0, 'the most-missed questions are shown');
     const strip = (text) => text.replace(/\s+/g, '');
     const byQuestion = new Map([...missed].map(([question, counts]) => [strip(question), counts]));
-    for (const [question, ...counts] of shownMissed) {
+    for (const [question, , ...counts] of shownMissed) {
       const own = byQuestion.get(strip(question));
       assert.ok(own, `"${question}" was got wrong`);
       assert.deepEqual(counts.map(Number), [own.powerOfTen, own.wrongWay, own.slip, own.other], `the sorts of mistake of "${question}"`);
