@@ -111,20 +111,19 @@ const cases = {
     const shownMissed = await page.evaluate(() => [...document.querySelectorAll('#ClassMistakesTable tbody tr')].map((row) =>
       [...row.children].map((cell) => cell.textContent)));
     assert.ok(shownMissed.length > 0, 'the most-missed questions are shown');
-    const strip = (text) => text.replace(/\s+/g, '');
-    const byQuestion = new Map([...missed].map(([question, counts]) => [strip(question), counts]));
-    for (const [question, , ...counts] of shownMissed) {
-      const own = byQuestion.get(strip(question));
-      assert.ok(own, `"${question}" was got wrong`);
+    const keyOf = (question, label) => `${KIND_NAMES[KIND_LABELS.indexOf(label)]}|${question.replace(/\s+/g, '')}`;
+    for (const [question, label, ...counts] of shownMissed) {
+      const own = missed.get(keyOf(question, label));
+      assert.ok(own, `"${question}" (${label}) was got wrong`);
       assert.deepEqual(counts.map(Number), [own.powerOfTen, own.wrongWay, own.slip, own.other], `the sorts of mistake of "${question}"`);
     }
     const wrongTimes = await page.evaluate(() => [...document.querySelectorAll('#ClassMissedTable tbody tr')].map((row) =>
-      [row.children[0].textContent, Number(row.children[3].textContent.replace(/\D/g, ''))]));
-    const shownQuestions = new Set(wrongTimes.map(([question]) => strip(question)));
-    const leastShown = Math.min(...wrongTimes.map(([, times]) => times));
-    for (const [question, times] of wrongTimes) assert.equal(times, byQuestion.get(strip(question)).wrong, `"${question}" wrong so often`);
-    for (const [question, { wrong }] of byQuestion) {
-      if (!shownQuestions.has(question)) assert.ok(wrong <= leastShown, `"${question}" (${wrong} times) is among the most missed`);
+      [row.children[0].textContent, row.children[1].textContent, Number(row.children[3].textContent.replace(/\D/g, ''))]));
+    const shownQuestions = new Set(wrongTimes.map(([question, label]) => keyOf(question, label)));
+    const leastShown = Math.min(...wrongTimes.map(([, , times]) => times));
+    for (const [question, label, times] of wrongTimes) assert.equal(times, missed.get(keyOf(question, label)).wrong, `"${question}" wrong so often`);
+    for (const [key, { wrong }] of missed) {
+      if (!shownQuestions.has(key)) assert.ok(wrong <= leastShown, `${key} (${wrong} times) is among the most missed`);
     }
     console.log(`  ${PUPILS} pupils, ${(await tableRows(page)).length} rows; ${wrongTimes.length} most-missed questions with their sorts`);
 

@@ -145,7 +145,7 @@ export async function playAndHandIn(browser, url, index) {
 
 // The class's figures as the test works them out from what it did: each
 // pupil's questions and first-try right answers by kind, the wrong answers
-// of each question, and their sorts.
+// of each question (by kind and question, blanks left out), and their sorts.
 export function expectedClass(pupils) {
   const rows = new Map();
   const missed = new Map();
@@ -159,10 +159,12 @@ export function expectedClass(pupils) {
       }
       rows.set(key, row);
       if (!answer.right) {
-        const question = missed.get(answer.question) ?? { wrong: 0, powerOfTen: 0, wrongWay: 0, slip: 0, other: 0 };
+        // A question is its kind's: 5cm of mm↔cm is not 5cm of cm↔m.
+        const key = `${answer.kind}|${answer.question.replace(/\s+/g, '')}`;
+        const question = missed.get(key) ?? { wrong: 0, powerOfTen: 0, wrongWay: 0, slip: 0, other: 0 };
         question.wrong += 1;
         question[answer.sort] += 1;
-        missed.set(answer.question, question);
+        missed.set(key, question);
       }
     }
   }
