@@ -18,8 +18,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { loadRecordsModule } from '../../tests/records/records_module.mjs';
 import { calcSheet } from './calc_sheet.mjs';
-import { openPage, runCases } from './chromium_session.mjs';
+import { allowOrigin, openPage, runCases } from './chromium_session.mjs';
 import { expectedClass, KIND_NAMES, playAndHandIn } from './class_pupils.mjs';
+import { startStore } from './learning_record_store.mjs';
 import { AUDIT_DEVICES, axeViolations } from './page_audit.mjs';
 import { KIND_LABELS, KINDS, movePoint } from './keyboard_quiz.mjs';
 import { writeQrVideo } from './qr_video.mjs';
@@ -299,6 +300,41 @@ const cases = {
     assert.deepEqual(errors, []);
     console.log(`  two pupils' codes taken from the camera, another app's left: ${rows.length} rows`);
     await context.close();
+  },
+
+  // The class's statements sent from the class page to Learning Locker's
+  // statements service: each handed-in statement arrives once, and a second
+  // send adds nothing.
+  async 'to-the-store'(browser, url) {
+    const all = await pupils(browser, url);
+    const store = await startStore({ key: 'sensei', secret: 'himitsu-2026' });
+    allowOrigin(store.origin);
+    try {
+      const { context, page, errors } = await classPage(browser, url);
+      const chosen = all.slice(0, 8);
+      await addFiles(page, chosen.map(({ file }) => asFile(file)));
+      const handedIn = chosen.flatMap(({ file }) => JSON.parse(file.bytes.toString('utf8')).map((statement) => statement.id));
+      await page.getByRole('textbox', { name: 'LRSのアドレス（xAPIのエンドポイント）', exact: true }).fill(store.endpoint);
+      await page.getByRole('textbox', { name: 'キー', exact: true }).fill('sensei');
+      await page.getByLabel('シークレット', { exact: true }).fill('himitsu-2026');
+      const send = async () => {
+        const ended = Number(await page.evaluate(() => document.getElementById('Lrs').dataset.sends ?? '0')) + 1;
+        await page.getByRole('button', { name: 'クラスのステートメントをLRSに送る', exact: true }).click();
+        await page.waitForFunction((n) => document.getElementById('Lrs').dataset.sends === String(n), ended, { timeout: 120000 });
+      };
+      await send();
+      const held = (await store.all()).map((statement) => statement.id);
+      assert.deepEqual([...held].sort(), [...handedIn].sort(), 'every statement handed in, once');
+      await send();
+      assert.equal((await store.all()).length, handedIn.length, 'a second send adds nothing');
+      const kept = await page.evaluate(() => JSON.stringify(localStorage) + document.cookie);
+      assert.ok(!kept.includes('himitsu'), 'the secret is kept nowhere');
+      console.log(`  ${handedIn.length} statements of ${chosen.length} pupils in the store, once each`);
+      assert.deepEqual(errors, []);
+      await context.close();
+    } finally {
+      await store.stop();
+    }
   },
 
   // axe-core on a Chromebook and an iPad, with a class shown.
