@@ -271,7 +271,11 @@ const cases = {
         await pressSend(page);
         panel = await shown(page);
         assert.equal(panel.status, texts.kLrsDone, `${what}, sent again`);
-        assert.deepEqual(store.heard.slice(heard), batchesOf(IDS.slice(BATCH)), `${what}: only the rest sent again`);
+        // Only the rest is sent again. A browser may post a request anew
+        // whose connection broke (as the lost answer's did), so the batches
+        // heard are held to the ids they carry rather than to their number.
+        const resent = store.heard.slice(heard).flat();
+        assert.deepEqual(sorted(new Set(resent)), sorted(IDS.slice(BATCH)), `${what}: only the rest sent again`);
         assert.deepEqual(panel.lines, { LrsTaken: `${texts.kLrsTaken}${count(IDS.length - BATCH)}`,
           LrsSkipped: `${texts.kLrsSkipped}${count(BATCH)}` }, `${what}, sent again`);
         assert.deepEqual(panel.marked, IDS, `${what}: every statement marked once`);
