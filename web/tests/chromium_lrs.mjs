@@ -276,7 +276,17 @@ const cases = {
         // heard are held to the ids they carry rather than to their number.
         const resent = store.heard.slice(heard).flat();
         assert.deepEqual(sorted(new Set(resent)), sorted(IDS.slice(BATCH)), `${what}: only the rest sent again`);
-        assert.deepEqual(panel.lines, { LrsTaken: `${texts.kLrsTaken}${count(IDS.length - BATCH)}`,
+        // The batch whose answer was lost is in the store already: the store
+        // may answer a statement of it sent again as taken or as held (a
+        // conflict with its own copy); either way it is taken once.
+        const { LrsHeld: heldLine, ...lines } = panel.lines;
+        if (how === 'lost' && heldLine !== undefined) {
+          const heldCount = Number(heldLine.match(/(\d+)/)[1]);
+          assert.ok(heldCount >= 1 && heldCount <= BATCH, `${what}: ${heldLine}`);
+        } else {
+          assert.equal(heldLine, undefined, `${what}: nothing held`);
+        }
+        assert.deepEqual(lines, { LrsTaken: `${texts.kLrsTaken}${count(IDS.length - BATCH)}`,
           LrsSkipped: `${texts.kLrsSkipped}${count(BATCH)}` }, `${what}, sent again`);
         assert.deepEqual(panel.marked, IDS, `${what}: every statement marked once`);
         await assertHeldOnce(store, IDS, `${what}, sent again`);

@@ -150,7 +150,9 @@ export async function startStore({ key, secret }) {
     // Every statement the store holds, page by page.
     async all() {
       const statements = [];
-      let page = await ask('GET', 'statements?limit=100');
+      // One page where the store allows it: a page's end between statements
+      // stored in the same millisecond may skip one.
+      let page = await ask('GET', 'statements?limit=1000');
       for (;;) {
         if (page.status !== 200) throw new Error(`the store answered ${page.status}: ${JSON.stringify(page.body)}`);
         statements.push(...page.body.statements);
