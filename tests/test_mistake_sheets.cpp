@@ -369,15 +369,18 @@ void MistakeSheetsTest::nameAndFooterOnThePage_data()
     QTest::addColumn<SheetOptions>("options");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("smaller"); // set smaller than the rows to fit its box
-    // Thirteen characters: more than any paper's box holds at the rows' size.
+    // Thirteen characters: more than the box of A4, B5 or Letter holds at the
+    // rows' size; the larger papers' boxes take more.
     const QString longName = QStringLiteral("寿限無寿限無五劫の擦り切れ");
+    const QString longerName = QStringLiteral("寿限無寿限無五劫の擦り切れ海砂利水魚の水行末");
     for (const Paper paper : kPapers) {
+        const bool larger = paper == Paper::B4 || paper == Paper::A3;
         for (const SheetLayout layout : kLayouts) {
             SheetOptions options = optionsOf(30, 4711, AnswerOrder::Pairs, layout);
             options.paper = paper;
             const QString row = QStringLiteral("paper %1, %2").arg(static_cast<int>(paper)).arg(layout == SheetLayout::Worksheet ? "worksheet" : "drill");
             QTest::newRow(qPrintable(row)) << options << QStringLiteral("山田 花子") << false;
-            QTest::newRow(qPrintable(row + ", a long name")) << options << longName << true;
+            QTest::newRow(qPrintable(row + ", a long name")) << options << (larger ? longerName : longName) << true;
         }
     }
 }

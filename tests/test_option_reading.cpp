@@ -6,6 +6,7 @@
 // takes them: the set lists ("3,7-9") and the options' values, each taken or
 // refused with its message and arguments.
 #include "core/kinds.h"
+#include "sheet_layout/option_names.h"
 #include "sheet_layout/option_reading.h"
 #include "sheet_layout/set_list.h"
 
@@ -63,6 +64,8 @@ private slots:
     void onlySets();
     void grade_data();
     void grade();
+    void papers_data();
+    void papers();
 };
 
 void OptionReadingTest::setList_data()
@@ -195,6 +198,30 @@ void OptionReadingTest::grade()
     QCOMPARE(read.left(kinds.size()), kinds);
     for (const QString &later : read.mid(kinds.size()).split(QLatin1Char(','), Qt::SkipEmptyParts))
         QCOMPARE(questionKind(*kindOfName(later.toStdString())).grade, typed.toInt());
+}
+
+void OptionReadingTest::papers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("paper"); // its name as the answer key prints it, or empty when refused
+    QTest::newRow("A4") << "A4" << "A4";
+    QTest::newRow("B5") << "b5" << "B5";
+    QTest::newRow("Letter") << "LETTER" << "Letter";
+    QTest::newRow("B4") << "B4" << "B4";
+    QTest::newRow("b4") << "b4" << "B4";
+    QTest::newRow("A3") << "A3" << "A3";
+    QTest::newRow("a3") << "a3" << "A3";
+    for (const char *typed : {"A5", "B3", "A", "", " B4", "B4 ", "JIS B4", "Ｂ４", "Legal", "A4B4"})
+        QTest::addRow("refused \"%s\"", typed) << typed << "";
+}
+
+// The papers the command line takes, in any letter case, and nothing near them.
+void OptionReadingTest::papers()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, paper);
+    const std::optional<Paper> read = paperNamed(typed.toStdString());
+    QCOMPARE(read ? QString::fromLatin1(nameOf(*read)) : QString(), paper);
 }
 
 QTEST_APPLESS_MAIN(OptionReadingTest)

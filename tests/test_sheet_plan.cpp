@@ -8,6 +8,7 @@
 #include "core/kinds.h"
 #include "sheet_layout/maker_page.h"
 #include "sheet_layout/maker_job_plan.h"
+#include "sheet_layout/option_names.h"
 
 #include <QStringList>
 #include <QTest>
@@ -172,6 +173,12 @@ void SheetPlanTest::optionsText_data()
     options.seed = 4294967295u;
     QTest::newRow("in the options' order, the rest that differ")
         << options << "--kind a-ha --kind mm-cm --count 50 --sets 30 --seed 4294967295 --paper Letter --answers none --layout worksheet";
+    // The larger papers by the names the command line takes.
+    options = optionsOf({0}, 10, 1, AnswerOrder::Pairs);
+    options.paper = paperNamed("B4").value_or(Paper::A4);
+    QTest::newRow("B4") << options << "--kind mm-cm --count 10 --sets 1 --seed 0 --paper B4";
+    options.paper = paperNamed("A3").value_or(Paper::A4);
+    QTest::newRow("A3") << options << "--kind mm-cm --count 10 --sets 1 --seed 0 --paper A3";
     // The sets of the run only: they make the same sheets as the whole run.
     options = optionsOf({1}, 10, 30, AnswerOrder::Pairs);
     options.onlySets = {2, 6};
@@ -225,6 +232,25 @@ void SheetPlanTest::linesUnderTheRows_data()
                        "6pt 200 85 [--kind mm-cm --kind cm-m --kind mm-m --kind m-km --kind g-kg --kind cm2-m2 --kind m2-km2 "
                        "--kind m2-ha --count 100 --sets 100 --seed 4294967295 --whole]",
                        "6pt 200 140 [--paper B5 --answers end]"};
+    // The wider papers hold more of the options on a line.
+    options.layout = SheetLayout::Worksheet;
+    options.kinds = firstKinds(16);
+    options.paper = paperNamed("B4").value_or(Paper::A4);
+    QTest::newRow("sixteen kinds, B4")
+        << options << QStringList{footer}
+        << QStringList{lifted,
+                       "6pt 200 85 [--kind mm-cm --kind cm-m --kind mm-m --kind m-km --kind g-kg --kind cm2-m2 --kind m2-km2 "
+                       "--kind m2-ha --kind cm3-m3 --kind cm3-l --kind percent --kind dl-l --kind ml-dl --kind ml-l --kind kg-t "
+                       "--kind m2-a --count 100]",
+                       "6pt 200 140 [--sets 100 --seed 4294967295 --whole --paper B4 --answers end --layout worksheet]"};
+    options.paper = paperNamed("A3").value_or(Paper::A4);
+    QTest::newRow("sixteen kinds, A3")
+        << options << QStringList{footer}
+        << QStringList{lifted,
+                       "6pt 200 85 [--kind mm-cm --kind cm-m --kind mm-m --kind m-km --kind g-kg --kind cm2-m2 --kind m2-km2 "
+                       "--kind m2-ha --kind cm3-m3 --kind cm3-l --kind percent --kind dl-l --kind ml-dl --kind ml-l --kind kg-t "
+                       "--kind m2-a --count 100 --sets 100 --seed 4294967295 --whole]",
+                       "6pt 200 140 [--paper A3 --answers end --layout worksheet]"};
 }
 
 void SheetPlanTest::linesUnderTheRows()

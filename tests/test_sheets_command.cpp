@@ -501,6 +501,8 @@ void SheetsCommandTest::papers_data()
     QTest::newRow("A4") << "A4" << "595 x 842";
     QTest::newRow("B5, the Japanese one") << "B5" << "516 x 729";
     QTest::newRow("Letter") << "letter" << "612 x 792";
+    QTest::newRow("B4, the Japanese one") << "B4" << "729 x 1032";
+    QTest::newRow("A3") << "a3" << "842 x 1191";
 }
 
 void SheetsCommandTest::papers()
@@ -544,8 +546,8 @@ void SheetsCommandTest::badInput_data()
             << QStringList{"--seed", seed} << 2
             << QStringLiteral("--seed must be a whole number from 0 to 4294967295, not \"%1\"").arg(seed);
     }
-    QTest::newRow("unknown paper") << QStringList{"--paper", "A3"} << 2
-                                   << "unknown paper \"A3\"; the papers are A4, B5 and Letter";
+    QTest::newRow("unknown paper") << QStringList{"--paper", "A5"} << 2
+                                   << "unknown paper \"A5\"; the papers are A4, B5, Letter, B4 and A3";
     QTest::newRow("unknown answers order")
         << QStringList{"--answers", "after"} << 2
         << "unknown order of answer sheets \"after\"; the orders are pairs, end and none";
@@ -625,10 +627,12 @@ void SheetsCommandTest::helpVersionAndKinds_data()
     QTest::addColumn<QStringList>("expected"); // lines or parts of lines of stdout
     QTest::newRow("help in English") << QStringList{"--help"} << "C.UTF-8"
                                      << QStringList{"Usage: ", "--kind <NAME>", "--output <FILE.pdf>",
-                                                    "Questions in each set, 1 to 100. Default: 10."};
+                                                    "Questions in each set, 1 to 100. Default: 10.",
+                                                    "Paper: A4, B5, Letter, B4 or A3. Default: A4."};
     QTest::newRow("help in Japanese") << QStringList{"-h"} << "ja_JP.UTF-8"
                                       << QStringList{"使い方: ", "--kind <名前>", "--output <ファイル.pdf>",
-                                                     "1セットの問題数。1〜100。省略時: 10。"};
+                                                     "1セットの問題数。1〜100。省略時: 10。",
+                                                     "用紙: A4、B5、Letter、B4、A3 のどれか。省略時: A4。"};
     QTest::newRow("help in English elsewhere") << QStringList{"--help"} << "de_DE.UTF-8"
                                                << QStringList{"Whole numbers only."};
     QTest::newRow("version") << QStringList{"--version"} << "C.UTF-8" << QStringList{"soratoko-sheets 3.1.0.0"};

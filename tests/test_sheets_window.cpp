@@ -10,6 +10,7 @@
 #include "sheets/sheets_setup.h"
 #include "sheets/sheets_window.h"
 #include "core/kinds.h"
+#include "sheet_layout/option_names.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -127,6 +128,7 @@ private slots:
     void yearBoxesTickTheirKinds_data();
     void yearBoxesTickTheirKinds();
     void yearsKindsInTheSavedPdf();
+    void saveThroughTheDialog_data();
     void saveThroughTheDialog();
     void accessKeysOpenTheirDialogs_data();
     void accessKeysOpenTheirDialogs();
@@ -223,6 +225,15 @@ void SheetsWindowTest::tabOrderAndAccessibleNames()
     QCOMPARE(accessibleName(window_->findChild<QWidget *>("SaveButton")), QString("PDFに保存"));
     QCOMPARE(accessibleName(window_->findChild<QWidget *>("PrintButton")), QString("印刷"));
     QCOMPARE(window_->windowTitle(), QString("ソラトコ 問題用紙"));
+    // The paper box lists the papers that the window takes its choice from, in their order.
+    auto *papers = window_->findChild<QComboBox *>("PaperBox");
+    QStringList listed;
+    for (int item = 0; item < papers->count(); ++item)
+        listed << papers->itemText(item);
+    QStringList named;
+    for (const Paper paper : kPapers)
+        named << QString::fromLatin1(nameOf(paper));
+    QCOMPARE(listed, named);
     // The drill window's face.
     QCOMPARE(QFontInfo(window_->findChild<QWidget *>("KindBox0")->font()).family(), QString("IPAGothic"));
 }
@@ -361,8 +372,20 @@ void SheetsWindowTest::yearsKindsInTheSavedPdf()
     QCOMPARE(pdfText(target), pdfText(fromCommand));
 }
 
+void SheetsWindowTest::saveThroughTheDialog_data()
+{
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<int>("downs"); // presses of Down from A4 in the paper box
+    QTest::addColumn<QString>("size"); // as pdfinfo gives it, in points
+    QTest::newRow("B5") << "B5" << 1 << "516 x 729";
+    QTest::newRow("B4") << "B4" << 3 << "729 x 1032";
+}
+
 void SheetsWindowTest::saveThroughTheDialog()
 {
+    QFETCH(QString, paper);
+    QFETCH(int, downs);
+    QFETCH(QString, size);
     // Kinds m-km and percent instead of mm-cm.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     for (qsizetype at = kTabOrder.indexOf("KindBox0") + 1; kTabOrder[at - 1] != "AllKindsBox"; ++at) {
@@ -383,7 +406,9 @@ void SheetsWindowTest::saveThroughTheDialog()
     tabTo("SeedEdit");
     QTest::keyClicks(QApplication::focusWidget(), "77");
     tabTo("PaperBox");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // B5
+    for (int down = 0; down < downs; ++down)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(window_->findChild<QComboBox *>("PaperBox")->currentText(), paper);
     tabTo("AnswersBox");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // all answer sheets at the end
     tabTo("LayoutBox");
@@ -408,7 +433,7 @@ void SheetsWindowTest::saveThroughTheDialog()
 
     // Two sets of three pairs, the answer sheets after every question sheet.
     QCOMPARE(pdfPageCount(target), 12);
-    QVERIFY(pdfInfo(target).contains("516 x 729"));
+    QVERIFY2(pdfInfo(target).contains(QRegularExpression("Page size:\\s+" + size + "\\b")), qPrintable(pdfInfo(target)));
     const QList<SheetPage> pages = readSheetPages(target);
     QCOMPARE(pages.size(), 12);
     for (int index = 0; index < pages.size(); ++index) {
@@ -432,7 +457,7 @@ void SheetsWindowTest::saveThroughTheDialog()
     const QString fromCommand = folder_->filePath("command.pdf");
     QProcess command;
     command.start(SORATOKO_SHEETS_PROGRAM, {"--kind", "m-km", "--kind", "percent", "--count", "25", "--whole", "--sets",
-                                            "2", "--seed", "77", "--paper", "B5", "--answers", "end", "--output", fromCommand});
+                                            "2", "--seed", "77", "--paper", paper, "--answers", "end", "--output", fromCommand});
     QVERIFY(command.waitForFinished(120000));
     QCOMPARE(command.exitCode(), 0);
     QCOMPARE(pdfText(target), pdfText(fromCommand));

@@ -13,6 +13,7 @@
 #include "sheet_layout/drill_print_run.h"
 #include "sheet_layout/maker_job_plan.h"
 #include "sheet_layout/drill_sheet.h"
+#include "sheet_layout/option_names.h"
 #include "sheet_render/painter_canvas.h"
 #include "sheet_render/sheet_document.h"
 
@@ -388,37 +389,45 @@ void WorksheetLayoutTest::worksheetPagePlaces()
 
 void WorksheetLayoutTest::paperAreaIsThePdfWritersPage_data()
 {
-    QTest::addColumn<Paper>("paper");
-    QTest::newRow("A4") << Paper::A4;
-    QTest::newRow("B5") << Paper::B5;
-    QTest::newRow("Letter") << Paper::Letter;
+    QTest::addColumn<QString>("paper");
+    QTest::addColumn<QSizeF>("millimetres"); // the paper's own size
+    QTest::newRow("A4") << "A4" << QSizeF(210, 297);
+    QTest::newRow("B5") << "B5" << QSizeF(182, 257);
+    QTest::newRow("Letter") << "Letter" << QSizeF(215.9, 279.4);
+    QTest::newRow("B4, the Japanese one") << "B4" << QSizeF(257, 364);
+    QTest::newRow("A3") << "A3" << QSizeF(297, 420);
 }
 
 // A face without Qt (the web page) lays pages out on the area the PDF writer
 // gives the desktop maker, so that both break rows in the same places.
 void WorksheetLayoutTest::paperAreaIsThePdfWritersPage()
 {
-    QFETCH(Paper, paper);
+    QFETCH(QString, paper);
+    QFETCH(QSizeF, millimetres);
+    const std::optional<Paper> named = paperNamed(paper.toStdString());
+    QVERIFY(named);
     QBuffer bytes;
     bytes.open(QIODevice::WriteOnly);
     QPdfWriter writer(&bytes);
     writer.setResolution(static_cast<int>(kMakerLayoutDpi));
-    writer.setPageLayout(SheetDocument::pageLayout(paper));
-    const PaperArea area = paperArea(paper);
+    writer.setPageLayout(SheetDocument::pageLayout(*named));
+    const PaperArea area = paperArea(*named);
     QCOMPARE(area.width, writer.width());
     QCOMPARE(area.height, writer.height());
-    const QSizeF millimetres = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    const QSizeF written = writer.pageLayout().fullRect(QPageLayout::Millimeter).size();
+    QVERIFY(qAbs(written.width() - millimetres.width()) < 0.5);
+    QVERIFY(qAbs(written.height() - millimetres.height()) < 0.5);
     QVERIFY(qAbs(area.widthMillimetres - millimetres.width()) < 0.5);
     QVERIFY(qAbs(area.heightMillimetres - millimetres.height()) < 0.5);
 }
 
 void WorksheetLayoutTest::everyTextInsideItsBox_data()
 {
-    QTest::addColumn<Paper>("paper");
+    QTest::addColumn<QString>("paperName");
     QTest::addColumn<SheetLayout>("layout");
-    for (const auto &[paperName, paper] : {std::pair{"A4", Paper::A4}, {"B5", Paper::B5}, {"Letter", Paper::Letter}}) {
-        QTest::addRow("%s, drill", paperName) << paper << SheetLayout::Drill;
-        QTest::addRow("%s, worksheet", paperName) << paper << SheetLayout::Worksheet;
+    for (const char *paper : {"A4", "B5", "Letter", "B4", "A3"}) {
+        QTest::addRow("%s, drill", paper) << paper << SheetLayout::Drill;
+        QTest::addRow("%s, worksheet", paper) << paper << SheetLayout::Worksheet;
     }
 }
 
@@ -430,8 +439,11 @@ void WorksheetLayoutTest::everyTextInsideItsBox_data()
 // every option away from its default, the hundredth of a hundred sets).
 void WorksheetLayoutTest::everyTextInsideItsBox()
 {
-    QFETCH(Paper, paper);
+    QFETCH(QString, paperName);
     QFETCH(SheetLayout, layout);
+    const std::optional<Paper> named = paperNamed(paperName.toStdString());
+    QVERIFY(named);
+    const Paper paper = *named;
     SheetOptions everyKind;
     everyKind.kinds.clear();
     for (int kind = 0; kind < kKindCount; ++kind)

@@ -68,8 +68,8 @@ OptionLines optionLinesOf(const std::string &text, std::int32_t width)
 
 PaperArea paperArea(Paper paper)
 {
-    // The papers' sizes as the PDF writer and the printers know them: A4 and
-    // B5 (the Japanese one) in whole points, Letter at 8.5 x 11 inches.
+    // The papers' sizes as the PDF writer and the printers know them: A4, A3
+    // and the Japanese B5 and B4 in whole points, Letter at 8.5 x 11 inches.
     double widthPoints = 595;
     double heightPoints = 842;
     if (paper == Paper::B5) {
@@ -78,6 +78,12 @@ PaperArea paperArea(Paper paper)
     } else if (paper == Paper::Letter) {
         widthPoints = 612;
         heightPoints = 792;
+    } else if (paper == Paper::B4) {
+        widthPoints = 729;
+        heightPoints = 1032;
+    } else if (paper == Paper::A3) {
+        widthPoints = 842;
+        heightPoints = 1191;
     }
     // As Qt does it: the margins go to whole points first.
     const auto pixels = [](double points) { return static_cast<std::int32_t>(std::lround(points / 72 * kMakerLayoutDpi)); };

@@ -7,14 +7,16 @@
 #include "core/ascii_case.h"
 
 #include <array>
+#include <cstddef>
 #include <utility>
 
 namespace {
 
-template <typename Choice>
-using Names = std::array<std::pair<Choice, const char *>, 3>;
+template <typename Choice, std::size_t Count = 3>
+using Names = std::array<std::pair<Choice, const char *>, Count>;
 
-constexpr Names<Paper> kPaperNames{{{Paper::A4, "A4"}, {Paper::B5, "B5"}, {Paper::Letter, "Letter"}}};
+constexpr Names<Paper, 5> kPaperNames{
+    {{Paper::A4, "A4"}, {Paper::B5, "B5"}, {Paper::Letter, "Letter"}, {Paper::B4, "B4"}, {Paper::A3, "A3"}}};
 constexpr Names<AnswerOrder> kAnswerOrderNames{
     {{AnswerOrder::Pairs, "pairs"}, {AnswerOrder::End, "end"}, {AnswerOrder::None, "none"}}};
 constexpr std::array<std::pair<SheetLayout, const char *>, 2> kLayoutNames{

@@ -10,7 +10,7 @@
 #include <string_view>
 
 // The maker's names of its choices, as its command line reads them (in any
-// letter case) and as the answer key prints them: A4, B5, Letter; pairs,
+// letter case) and as the answer key prints them: A4, B5, Letter, B4, A3; pairs,
 // end, none; drill, worksheet.
 const char *nameOf(Paper paper);
 const char *nameOf(AnswerOrder order);

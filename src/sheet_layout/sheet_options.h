@@ -9,7 +9,8 @@
 #include <optional>
 #include <vector>
 
-enum class Paper { A4, B5, Letter };
+// B5 and B4 are the Japanese ones (JIS), which schools in Japan print on.
+enum class Paper { A4, B5, Letter, B4, A3 };
 
 // Where the answer sheets go: after each question sheet, after all question
 // sheets, or nowhere.
@@ -20,8 +21,9 @@ enum class AnswerOrder { Pairs, End, None };
 enum class SheetLayout { Drill, Worksheet };
 
 // Each choice in the order that the maker's boxes list it, in the window
-// and on the page alike.
-inline constexpr Paper kPapers[] = {Paper::A4, Paper::B5, Paper::Letter};
+// and on the page alike. A choice joins at the end, so that a box's saved
+// index keeps its paper.
+inline constexpr Paper kPapers[] = {Paper::A4, Paper::B5, Paper::Letter, Paper::B4, Paper::A3};
 inline constexpr AnswerOrder kAnswerOrders[] = {AnswerOrder::Pairs, AnswerOrder::End, AnswerOrder::None};
 inline constexpr SheetLayout kLayouts[] = {SheetLayout::Drill, SheetLayout::Worksheet};
 

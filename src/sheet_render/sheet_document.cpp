@@ -23,6 +23,10 @@ QPageLayout SheetDocument::pageLayout(Paper paper)
         size = QPageSize::JisB5; // the B5 of Japanese schools
     else if (paper == Paper::Letter)
         size = QPageSize::Letter;
+    else if (paper == Paper::B4)
+        size = QPageSize::JisB4;
+    else if (paper == Paper::A3)
+        size = QPageSize::A3;
     const double margin = kPaperMarginMillimetres;
     return QPageLayout(QPageSize(size), QPageLayout::Portrait, QMarginsF(margin, margin, margin, margin),
                        QPageLayout::Millimeter);

@@ -61,7 +61,7 @@ CommandLine::CommandLine()
             tr("Seed of the questions, 0 to 4294967295: the same options and seed give the same sheets. "
                "Default: a new seed from the clock, which is printed."),
             tr("N")),
-      paper_(QStringLiteral("paper"), tr("Paper: A4, B5 or Letter. Default: A4."), tr("PAPER")),
+      paper_(QStringLiteral("paper"), tr("Paper: A4, B5, Letter, B4 or A3. Default: A4."), tr("PAPER")),
       layout_(QStringLiteral("layout"),
               tr("The look of the pages: drill (as the drill prints them, ten questions a page) or worksheet "
                  "(a title, fields for class, number, name and date, a score box and 24 numbered questions a "
@@ -214,7 +214,7 @@ bool CommandLine::readChoices(CommandLineRequest &request) const
         const QString paper = parser_.value(paper_);
         const auto chosen = paperNamed(paper.toStdString());
         if (!chosen) {
-            request.error = tr("unknown paper \"%1\"; the papers are A4, B5 and Letter").arg(paper);
+            request.error = tr("unknown paper \"%1\"; the papers are A4, B5, Letter, B4 and A3").arg(paper);
             return false;
         }
         request.options.paper = *chosen;

@@ -133,11 +133,11 @@ expect('another seed, other questions', otherSeed[0] !== alonePages[0], true);
 expect('another seed, his wrong question first still', otherSeed[0].includes('0.35(％) ='), true);
 
 // Every value at either end of its range, then one past it.
-const taken = [[1, 0, 0, 0, 0], [100, 4294967295, 2, 1, 2]];
+const taken = [[1, 0, 0, 0, 0], [100, 4294967295, 4, 1, 2]];
 for (const values of taken) expect(`mistakes_read(${values})`, read(...values).pages > 0, true);
 const refused = [[0, 0, 0, 0, 0], [101, 0, 0, 0, 0], [1.5, 0, 0, 0, 0], [NaN, 0, 0, 0, 0], [Infinity, 0, 0, 0, 0],
   [10, -1, 0, 0, 0], [10, 4294967296, 0, 0, 0], [10, 0.5, 0, 0, 0], [10, NaN, 0, 0, 0],
-  [10, 0, -1, 0, 0], [10, 0, 3, 0, 0], [10, 0, 0.5, 0, 0], [10, 0, 0, 2, 0], [10, 0, 0, -1, 0], [10, 0, 0, 0, 3], [10, 0, 0, 0, NaN]];
+  [10, 0, -1, 0, 0], [10, 0, 5, 0, 0], [10, 0, 0.5, 0, 0], [10, 0, 0, 2, 0], [10, 0, 0, -1, 0], [10, 0, 0, 0, 3], [10, 0, 0, 0, NaN]];
 for (const values of refused) {
   const { pages, count } = read(...values);
   expect(`mistakes_read(${values})`, pages, -1);

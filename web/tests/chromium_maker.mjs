@@ -150,7 +150,7 @@ const cases = {
       await page.locator('#SetsBox').fill('2');
       await page.locator('#SeedEdit').fill('4711');
       await page.locator('#AnswersBox').selectOption({ index: 1 });
-      for (const [paperIndex, paper] of ['A4', 'B5', 'Letter'].entries()) {
+      for (const [paperIndex, paper] of ['A4', 'B5', 'Letter', 'B4', 'A3'].entries()) {
         for (const [layoutIndex, layout] of ['drill', 'worksheet'].entries()) {
           await page.locator('#PaperBox').selectOption({ index: paperIndex });
           await page.locator('#LayoutBox').selectOption({ index: layoutIndex });
@@ -163,6 +163,11 @@ const cases = {
             '--paper', paper, '--layout', layout, '--output', expectedPdf]);
           assert.equal(run.status, 0, run.err);
           assert.equal(kindsAnswered(expectedPdf).size, await page.locator('[id^=KindBox]').count(), 'every kind is asked');
+          // The page's @page size is the paper that the command line prints on, to the point.
+          const [browserSize, commandSize] = [pdf, expectedPdf].map((file) =>
+            execFileSync('pdfinfo', [file]).toString().match(/Page size:\s+([\d.]+) x ([\d.]+) pts/).slice(1).map(Number));
+          assert.ok(browserSize.every((points, at) => Math.abs(points - commandSize[at]) < 1),
+            `${paper}: the page prints on ${browserSize.join(' x ')} pt, the command line on ${commandSize.join(' x ')} pt`);
           const { words, largest } = assertSamePlaces(pdf, expectedPdf, 0.05, `${paper}, ${layout}`);
           console.log(`  ${paper}, ${layout}: ${pages} pages, ${words} words where the command line puts them (at most ${largest.toFixed(3)} pt away)`);
         }

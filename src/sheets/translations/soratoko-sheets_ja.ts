@@ -42,8 +42,8 @@
     </message>
     <message>
         <location filename="../command_line.cpp" line="49"/>
-        <source>Paper: A4, B5 or Letter. Default: A4.</source>
-        <translation>用紙: A4、B5、Letter のどれか。省略時: A4。</translation>
+        <source>Paper: A4, B5, Letter, B4 or A3. Default: A4.</source>
+        <translation>用紙: A4、B5、Letter、B4、A3 のどれか。省略時: A4。</translation>
     </message>
     <message>
         <location filename="../command_line.cpp" line="49"/>
@@ -128,8 +128,8 @@ Started without options, it opens a window.</source>
     </message>
     <message>
         <location filename="../command_line.cpp" line="174"/>
-        <source>unknown paper &quot;%1&quot;; the papers are A4, B5 and Letter</source>
-        <translation>用紙 "%1" はありません。用紙は A4、B5、Letter です</translation>
+        <source>unknown paper &quot;%1&quot;; the papers are A4, B5, Letter, B4 and A3</source>
+        <translation>用紙 "%1" はありません。用紙は A4、B5、Letter、B4、A3 です</translation>
     </message>
     <message>
         <location filename="../command_line.cpp" line="187"/>
