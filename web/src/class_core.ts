@@ -8,7 +8,7 @@
 // Texts cross as on every page (page_text.h); each export answers with a
 // code of the seam.
 import seam from 'generated:seam';
-import { givenBytes, givenTexts, instantiateWithoutQuiz, PageStatus, passLongText, type TextSeam } from './core_module';
+import { givenBytes, givenTexts, instantiateWithoutQuiz, PageStatus, passBytes, passLongText, type TextSeam } from './core_module';
 import type { PaperSize } from './maker_core';
 import type { Figures } from './records_core';
 
@@ -83,8 +83,10 @@ export class ClassCore {
     this.core.class_begin();
   }
 
-  addHandIn(text: string): Taking {
-    return this.taking(this.core.class_add_hand_in(passLongText(this.core, text)));
+  // A hand-in file's bytes (UTF-8), as read from the file: a year of a
+  // pupil's answers is tens of megabytes, never made a string on the page.
+  addHandIn(bytes: Uint8Array): Taking {
+    return this.taking(this.core.class_add_hand_in(passBytes(this.core, bytes)));
   }
 
   addSummary(text: string): Taking {

@@ -293,8 +293,8 @@ export class ClassPage {
     const handIns = this.current && this.store ? await this.store.handIns(this.current.id) : [];
     const started = performance.now();
     for (const handIn of handIns) {
-      if (handIn.source === 'code') this.core.addSummary(handIn.text);
-      else this.core.addHandIn(handIn.text);
+      if (handIn.source === 'code' && handIn.text !== undefined) this.core.addSummary(handIn.text);
+      else if (handIn.file) this.core.addHandIn(new Uint8Array(await handIn.file.arrayBuffer()));
     }
     performance.measure('class: read kept', { start: started });
     this.show();
@@ -313,20 +313,21 @@ export class ClassPage {
         this.refused(file.name, texts.kClassRefusedTooLarge);
         continue;
       }
-      let text: string;
+      let bytes: Uint8Array;
       try {
-        text = await file.text();
+        bytes = new Uint8Array(await file.arrayBuffer());
       } catch {
         this.refused(file.name, texts.kClassRefusedUnreadable);
         continue;
       }
-      const taking: Taking = this.core.addHandIn(text);
+      const taking: Taking = this.core.addHandIn(bytes);
       if (taking.status !== HandInStatus.Taken) {
         this.refused(file.name, refusal(taking.status));
         continue;
       }
       added += taking.added ?? 0;
-      kept.push({ classId: this.current.id, name: file.name, source: 'file', text, addedAt: Date.now() });
+      // The file itself is kept: the browser stores it without the page holding its text.
+      kept.push({ classId: this.current.id, name: file.name, source: 'file', file, addedAt: Date.now() });
     }
     performance.measure('class: add files', { start: started });
     await this.store?.addHandIns(kept);

@@ -6,7 +6,7 @@
 // database `soratoko-class`, apart from a pupil's records on a shared
 // device. Store `classes` (id, name), store `handIns` (each file or QR code
 // as it was given, under its class, read into the class module anew each
-// time the class is opened) and store `sent` (the ids of the statements a
+// time the class is opened, one at a time) and store `sent` (the ids of the statements a
 // learning record store took, by class and store). Erasing a class takes all
 // three.
 import { KeptDatabase, openDatabase } from './kept_database';
@@ -22,12 +22,14 @@ export interface KeptClass {
   name: string;
 }
 
-// A hand-in file's text or a QR code's, as given.
+// A hand-in file as given (kept as the file itself, which the browser
+// stores without reading it into the page) or a QR code's text.
 export interface KeptHandIn {
   classId: number;
   name: string;
   source: 'file' | 'code';
-  text: string;
+  file?: Blob;
+  text?: string;
   addedAt: number;
 }
 
@@ -56,6 +58,8 @@ export class ClassStore extends KeptDatabase {
     return { id, name };
   }
 
+  // The class's hand-ins in the order given. A file's bytes are read as
+  // each is taken, not all at once.
   async handIns(classId: number): Promise<KeptHandIn[]> {
     return (await this.read(HAND_INS, (store) => store.index('classId').getAll(classId))) as KeptHandIn[];
   }

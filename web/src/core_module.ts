@@ -74,7 +74,11 @@ export function passText(core: TextSeam, text: string): number {
 }
 
 export function passLongText(core: TextSeam, text: string): number {
-  const bytes = encoder.encode(text);
+  return passBytes(core, encoder.encode(text));
+}
+
+// UTF-8 as it came (a file's bytes), whole.
+export function passBytes(core: TextSeam, bytes: Uint8Array): number {
   // Made room for first: the memory may grow, and a view taken before with it.
   const at = core.text_room(bytes.length);
   new Uint8Array(core.memory.buffer, at, bytes.length).set(bytes);
