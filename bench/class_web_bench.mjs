@@ -59,6 +59,7 @@ for (let pupil = 0; pupil < PUPILS; ++pupil) {
   writeFileSync(file, module.text('records_statements', -Infinity, Infinity));
   files.push(file);
 }
+console.error(`${PUPILS} hand-ins written`);
 const handInMb = (statSync(files[0]).size / 1e6).toFixed(1);
 
 const server = await serveSite(site);
@@ -75,6 +76,7 @@ try {
     const cdp = await context.newCDPSession(page);
     await cdp.send('Performance.enable');
     const started = await page.evaluate(() => performance.now());
+    console.error(`adding ${chosen.length}`);
     await page.locator('#HandInFiles').setInputFiles(chosen);
     await page.waitForFunction((count) => document.body.dataset.pupils === String(count), chosen.length, { timeout: 600000 });
     const ended = await page.evaluate(() => performance.now());

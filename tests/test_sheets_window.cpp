@@ -135,6 +135,7 @@ private slots:
     void noKindNoSheets();
     void refusedSeeds_data();
     void refusedSeeds();
+    void printAllSheetsAsOneJob_data();
     void printAllSheetsAsOneJob();
     void drawnSeedServesSaveAndPrint();
     void failedSaveLeavesItsMessageFree();
@@ -564,9 +565,23 @@ void SheetsWindowTest::refusedSeeds()
     QVERIFY(QDir(folder_->path()).isEmpty());
 }
 
+void SheetsWindowTest::printAllSheetsAsOneJob_data()
+{
+    QTest::addColumn<int>("paper"); // the paper box's item
+    QTest::addColumn<QString>("size"); // the printed job's pages, as pdfinfo gives them in points
+    QTest::newRow("A4") << 0 << "595 x 842";
+    QTest::newRow("B5") << 1 << "516 x 729";
+    QTest::newRow("B4") << 3 << "729 x 1032";
+}
+
+// The job's pages are of the paper chosen in the window, whatever the
+// printer's own default paper is.
 void SheetsWindowTest::printAllSheetsAsOneJob()
 {
+    QFETCH(int, paper);
+    QFETCH(QString, size);
     QVERIFY(spooler_.reset());
+    window_->findChild<QComboBox *>("PaperBox")->setCurrentIndex(paper);
     window_->findChild<QSpinBox *>("CountBox")->setValue(15);
     window_->findChild<QSpinBox *>("SetsBox")->setValue(3);
     window_->findChild<QLineEdit *>("SeedEdit")->setText("2026");
@@ -586,6 +601,7 @@ void SheetsWindowTest::printAllSheetsAsOneJob()
     QCOMPARE(jobs.size(), 1);
     QCOMPARE(jobs[0].title, QString("ソラトコ 問題用紙"));
     QCOMPARE(pdfPageCount(jobs[0].sent), 12);
+    QVERIFY2(pdfInfo(jobs[0].sent).contains(QRegularExpression("Page size:\\s+" + size + "\\b")), qPrintable(pdfInfo(jobs[0].sent)));
     const QList<SheetPage> pages = readSheetPages(jobs[0].sent);
     QCOMPARE(pages.size(), 12);
     for (int index = 0; index < pages.size(); ++index) {

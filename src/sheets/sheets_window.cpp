@@ -247,6 +247,9 @@ void SheetsWindow::PrintButtonClick()
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, true);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The dialog puts the chosen printer's own default paper in; the sheets
+    // are laid out for the paper chosen here.
+    printer.setPageLayout(SheetDocument::pageLayout(options->paper));
 
     // Every sheet goes in one job; a page range leaves the other pages out.
     SheetDocument::PageFilter wanted;
