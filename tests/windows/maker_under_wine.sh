@@ -39,7 +39,7 @@ echo "class set: 120 pages, their 1200 rows and footers as on Linux"
 
 # 2. Bad options: the same message and exit code as on Linux, in English and
 # in Japanese.
-bad=("--count 0" "--count abc" "--sets 101" "--seed -1" "--kind inch" "--grade 6" "--grade two" "--paper A3"
+bad=("--count 0" "--count abc" "--sets 101" "--seed -1" "--kind inch" "--grade 6" "--grade two" "--paper A5"
   "--only-sets 5 --sets 2" "--layout poster" "--count 5 --count 6" "--output")
 for language in C.UTF-8 ja_JP.UTF-8; do
   for args in "${bad[@]}"; do

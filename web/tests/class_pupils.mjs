@@ -12,6 +12,7 @@ import { strict as assert } from 'node:assert';
 import { readFileSync } from 'node:fs';
 import { answerOf, KINDS, KIND_LABELS, movePoint } from './keyboard_quiz.mjs';
 import { openPage } from './chromium_session.mjs';
+import { READ_RECORDS } from './records_quiz.mjs';
 
 // Command-line names of the drill's kinds, as the class table's rows name them.
 export const KIND_NAMES = ['mm-cm', 'cm-m', 'mm-m', 'm-km', 'g-kg', 'cm2-m2', 'm2-km2', 'm2-ha', 'cm3-m3', 'cm3-l'];
@@ -127,6 +128,15 @@ export async function playAndHandIn(browser, url, index) {
       else await shown(page, { Edit6: /^おしまいです。/ }, `"${answer}" for ${question}`);
       answers.push({ kind: KIND_NAMES[kind], question: question.trim(), typed: answer, right: true, first: sort === 'right' });
     }
+  }
+  // Each step is kept as it is done, a moment after its verdict shows: the
+  // pupil goes to the records once the last is kept (a start, each question,
+  // each answer and an end for every quiz).
+  const steps = pupil.quizzes.reduce((sum, { count }) => sum + 2 + count, 0) + answers.length;
+  const kept = () => page.evaluate(`(function () { ${READ_RECORDS} })()`).then((records) => records?.length ?? 0);
+  for (let tries = 0; (await kept()) < steps; ++tries) {
+    assert.ok(tries < 200, `${pupil.name}: ${steps} steps kept within ten seconds`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
   }
   await page.goto(`${url}records.html`);
   await page.waitForFunction(() => document.body.dataset.ready === 'true');
