@@ -70,6 +70,12 @@ function labelled(control: HTMLInputElement | HTMLSelectElement, text: string): 
   return row;
 }
 
+// The maker window's label of one of its boxes, without its access key
+// ("用紙(&P)" as "用紙"): the class page's own controls have other keys.
+function makerLabel(box: string): string {
+  return form[`${box}Label`]?.text?.replace(/\(&.\)/, '') ?? '';
+}
+
 export class ClassPage {
   private readonly classBox: HTMLSelectElement;
   private readonly newName: HTMLInputElement;
@@ -203,9 +209,9 @@ export class ClassPage {
     this.sheetStatus = element('p', 'SheetStatus');
     this.sheetStatus.setAttribute('role', 'status');
     sheetsPart.append(this.sheetPupils, labelled(this.sheetCount, texts.kClassSheetsCount),
-      labelled(this.sheetSeed, texts.kClassSheetsSeed), labelled(this.paperBox, form.PaperBoxLabel?.text?.replace(/\(&.\)/, '') ?? ''),
-      labelled(this.layoutBox, form.LayoutBoxLabel?.text?.replace(/\(&.\)/, '') ?? ''),
-      labelled(this.answersBox, form.AnswersBoxLabel?.text?.replace(/\(&.\)/, '') ?? ''), makeSheets, this.sheetStatus);
+      labelled(this.sheetSeed, texts.kClassSheetsSeed), labelled(this.paperBox, makerLabel('PaperBox')),
+      labelled(this.layoutBox, makerLabel('LayoutBox')), labelled(this.answersBox, makerLabel('AnswersBox')), makeSheets,
+      this.sheetStatus);
 
     this.parts = [this.tableArea, this.classArea, pupil, out, sheetsPart];
     root.append(classes, adding, ...this.parts);
