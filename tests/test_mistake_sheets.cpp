@@ -29,7 +29,7 @@ SheetEntry asked(int kind, int draw, bool wholeOnly = false)
 {
     SeededRandom random(7, static_cast<std::uint32_t>(draw));
     QuestionRecord record = drawQuestion(kind, wholeOnly, random);
-    return {record.questionText, record.answerUnit, record.answerText};
+    return {record.questionText, record.answerUnit, record.answerText, {}};
 }
 
 int kindNamed(const char *name)

@@ -40,6 +40,10 @@ struct QuestionKindInfo {
     // Whether the larger unit is a plain decimal (小数), so that a question
     // in it shows the number alone.
     bool largerIsBareDecimal;
+    // The units as textbooks write them (m², cm³, L, %), for the maker's
+    // classroom worksheets; a bare decimal's is empty.
+    const char *smallerSymbol;
+    const char *largerSymbol;
 };
 
 namespace kindRows {
@@ -76,27 +80,108 @@ inline constexpr const char *kPercentages = "8250253331200000";
 inline constexpr auto kKinds = [] {
     using namespace kindRows;
     return std::to_array<QuestionKindInfo>({
-        {"mm-cm", "ｍｍ←→ｃｍ", "mm", "cm", 10, 6, 1, 3200, 1, 10, 2, kGrade2LengthsAndLiquids, kDrill, kWithUnit},
-        {"cm-m", "ｃｍ←→ｍ", "cm", "m", 100, 6, 2, 3200, 1, 10, 2, kGrade2LengthsAndLiquids, kDrill, kWithUnit},
-        {"mm-m", "ｍｍ←→ｍ", "mm", "m", 1000, 6, 3, 22000, 1, 10, 2, kGrade2LengthsAndLiquids, kDrill, kWithUnit},
-        {"m-km", "ｍ←→ｋｍ", "m", "km", 1000, 6, 3, 22000, 1, 10, 3, kGrade3LengthsAndWeights, kDrill, kWithUnit},
-        {"g-kg", "ｇ←→ｋｇ", "g", "kg", 1000, 6, 3, 22000, 1, 10, 3, kGrade3LengthsAndWeights, kDrill, kWithUnit},
-        {"cm2-m2", "平方ｃｍ←→平方ｍ", "平方cm", "平方m", 10000, 7, 4, 320000, 1, 10, 4, kGrade4Areas, kDrill, kWithUnit},
-        {"m2-km2", "平方ｍ←→平方ｋｍ", "平方m", "平方km", 1000000, 9, 6, 3200000, 0, 19, 4, kGrade4Areas, kDrill, kWithUnit},
-        {"m2-ha", "平方ｍ←→ha", "平方m", "ha", 10000, 7, 4, 320000, 1, 10, 4, kAresAndHectares, kDrill, kWithUnit},
-        {"cm3-m3", "立方ｃｍ←→立方ｍ", "立方cm", "立方m", 1000000, 9, 6, 3200000, 0, 19, 5, kGrade5Volumes, kDrill, kWithUnit},
-        {"cm3-l", "立方ｃｍ←→リットル", "立方cm", "ﾘｯﾄﾙ", 1000, 6, 3, 22000, 1, 10, 5, kGrade5Volumes, kDrill, kWithUnit},
-        {"percent", "割合←→％", "％", "小数", 100, 6, 2, 1000, 0, 10, 5, kPercentages, kDrill, kBareDecimal},
-        {"dl-l", "ｄＬ←→Ｌ", "dL", "L", 10, 6, 1, 3200, 1, 10, 2, kGrade2LengthsAndLiquids, kMakerOnly, kWithUnit},
-        {"ml-dl", "ｍＬ←→ｄＬ", "mL", "dL", 100, 6, 2, 3200, 1, 10, 2, kGrade2LengthsAndLiquids, kMakerOnly, kWithUnit},
-        {"ml-l", "ｍＬ←→Ｌ", "mL", "L", 1000, 6, 3, 22000, 1, 10, 2, kGrade2LengthsAndLiquids, kMakerOnly, kWithUnit},
-        {"kg-t", "ｋｇ←→ｔ", "kg", "t", 1000, 6, 3, 22000, 1, 10, 3, kTonnes, kMakerOnly, kWithUnit},
-        {"m2-a", "平方ｍ←→ａ", "平方m", "a", 100, 6, 2, 3200, 1, 10, 4, kAresAndHectares, kMakerOnly, kWithUnit},
-        {"a-ha", "ａ←→ha", "a", "ha", 100, 6, 2, 3200, 1, 10, 4, kAresAndHectares, kMakerOnly, kWithUnit},
+        {"mm-cm", "ｍｍ←→ｃｍ", "mm", "cm", 10, 6, 1, 3200, 1, 10, 2, kGrade2LengthsAndLiquids, kDrill, kWithUnit, "mm", "cm"},
+        {"cm-m", "ｃｍ←→ｍ", "cm", "m", 100, 6, 2, 3200, 1, 10, 2, kGrade2LengthsAndLiquids, kDrill, kWithUnit, "cm", "m"},
+        {"mm-m", "ｍｍ←→ｍ", "mm", "m", 1000, 6, 3, 22000, 1, 10, 2, kGrade2LengthsAndLiquids, kDrill, kWithUnit, "mm", "m"},
+        {"m-km", "ｍ←→ｋｍ", "m", "km", 1000, 6, 3, 22000, 1, 10, 3, kGrade3LengthsAndWeights, kDrill, kWithUnit, "m", "km"},
+        {"g-kg", "ｇ←→ｋｇ", "g", "kg", 1000, 6, 3, 22000, 1, 10, 3, kGrade3LengthsAndWeights, kDrill, kWithUnit, "g", "kg"},
+        {"cm2-m2", "平方ｃｍ←→平方ｍ", "平方cm", "平方m", 10000, 7, 4, 320000, 1, 10, 4, kGrade4Areas, kDrill, kWithUnit, "cm²", "m²"},
+        {"m2-km2", "平方ｍ←→平方ｋｍ", "平方m", "平方km", 1000000, 9, 6, 3200000, 0, 19, 4, kGrade4Areas, kDrill, kWithUnit, "m²", "km²"},
+        {"m2-ha", "平方ｍ←→ha", "平方m", "ha", 10000, 7, 4, 320000, 1, 10, 4, kAresAndHectares, kDrill, kWithUnit, "m²", "ha"},
+        {"cm3-m3", "立方ｃｍ←→立方ｍ", "立方cm", "立方m", 1000000, 9, 6, 3200000, 0, 19, 5, kGrade5Volumes, kDrill, kWithUnit, "cm³", "m³"},
+        {"cm3-l", "立方ｃｍ←→リットル", "立方cm", "ﾘｯﾄﾙ", 1000, 6, 3, 22000, 1, 10, 5, kGrade5Volumes, kDrill, kWithUnit, "cm³", "L"},
+        {"percent", "割合←→％", "％", "小数", 100, 6, 2, 1000, 0, 10, 5, kPercentages, kDrill, kBareDecimal, "%", ""},
+        {"dl-l", "ｄＬ←→Ｌ", "dL", "L", 10, 6, 1, 3200, 1, 10, 2, kGrade2LengthsAndLiquids, kMakerOnly, kWithUnit, "dL", "L"},
+        {"ml-dl", "ｍＬ←→ｄＬ", "mL", "dL", 100, 6, 2, 3200, 1, 10, 2, kGrade2LengthsAndLiquids, kMakerOnly, kWithUnit, "mL", "dL"},
+        {"ml-l", "ｍＬ←→Ｌ", "mL", "L", 1000, 6, 3, 22000, 1, 10, 2, kGrade2LengthsAndLiquids, kMakerOnly, kWithUnit, "mL", "L"},
+        {"kg-t", "ｋｇ←→ｔ", "kg", "t", 1000, 6, 3, 22000, 1, 10, 3, kTonnes, kMakerOnly, kWithUnit, "kg", "t"},
+        {"m2-a", "平方ｍ←→ａ", "平方m", "a", 100, 6, 2, 3200, 1, 10, 4, kAresAndHectares, kMakerOnly, kWithUnit, "m²", "a"},
+        {"a-ha", "ａ←→ha", "a", "ha", 100, 6, 2, 3200, 1, 10, 4, kAresAndHectares, kMakerOnly, kWithUnit, "a", "ha"},
     });
 }();
 
 inline constexpr int kKindCount = static_cast<int>(kKinds.size());
+
+// What a school year asks of a kind: the numbers it has learned. The
+// larger-unit number of a plain question is n / 10^places for n from low to
+// high, the smaller-unit number n · factor / 10^places, whole; mixed units
+// (複名数, 1m20cm) are `a` larger and `b` smaller units with a from 1 to
+// mixedHigh and b from 1 to factor − 1, or none with mixedHigh 0.
+struct KindYearNumbers {
+    const char *kind; // a name of the table of kinds
+    int year;         // 学年, 1 to 6
+    int places;       // decimals of the larger-unit number
+    std::int32_t low;
+    std::int32_t high;
+    std::int32_t mixedHigh;
+    // Where the year's numbers come from: the Course of Study (2017) or its
+    // 解説 算数編, as the README's table of kinds by year cites them.
+    const char *source;
+};
+
+namespace kindYearSources {
+// 第2学年 A(1): numbers to 10 000; C(1): mm, cm, m (1 m = 100 cm, 1 cm =
+// 10 mm), mL, dL, L (1 L = 10 dL = 1000 mL); no decimals before year 3.
+inline constexpr const char *kYear2 = "2-A1,C1";
+// 第3学年 A(5): decimals to the tenths (0.1 L = 1 dL, 0.1 cm = 1 mm);
+// C(1): km (1 km = 1000 m), g, kg (1 kg = 1000 g), t; mixed units.
+inline constexpr const char *kYear3 = "3-A5,C1";
+// 第4学年 A(5): decimals to the thousandths (42.195 km = 42195 m); B(4):
+// cm², m², km², a, ha.
+inline constexpr const char *kYear4 = "4-A5,B4";
+// 第5学年 A(1): a decimal times 10, 100, 1000 and a tenth, a hundredth;
+// B(4): cm³, m³ (1 L = 1000 cm³); C(3): 百分率.
+inline constexpr const char *kYear5 = "5-A1,B4,C3";
+} // namespace kindYearSources
+
+// Each kind's numbers by school year, from the year that brings it in; a
+// kind asked in several years has a row for each. A year's kinds for a
+// lesson are the kinds with a row of that year.
+inline constexpr auto kKindYears = [] {
+    using namespace kindYearSources;
+    return std::to_array<KindYearNumbers>({
+        // year 2: whole numbers; mixed units with m, cm and mm, L and dL
+        {"mm-cm", 2, 0, 1, 99, 20, kYear2},
+        {"cm-m", 2, 0, 1, 9, 9, kYear2},
+        {"mm-m", 2, 0, 1, 9, 0, kYear2},
+        {"dl-l", 2, 0, 1, 20, 9, kYear2},
+        {"ml-dl", 2, 0, 1, 20, 0, kYear2},
+        {"ml-l", 2, 0, 1, 9, 0, kYear2},
+        // year 3: tenths; mixed units with km and m, kg and g, t and kg, L and mL
+        {"mm-cm", 3, 1, 1, 999, 99, kYear3},
+        {"cm-m", 3, 1, 1, 99, 9, kYear3},
+        {"dl-l", 3, 1, 1, 999, 20, kYear3},
+        {"m-km", 3, 0, 1, 9, 9, kYear3},
+        {"g-kg", 3, 0, 1, 9, 9, kYear3},
+        {"kg-t", 3, 0, 1, 9, 9, kYear3},
+        {"ml-l", 3, 0, 1, 9, 9, kYear3},
+        // year 4: to the thousandths; areas in whole numbers
+        {"cm-m", 4, 2, 1, 999, 0, kYear4},
+        {"mm-m", 4, 3, 1, 19999, 0, kYear4},
+        {"m-km", 4, 3, 1, 19999, 0, kYear4},
+        {"g-kg", 4, 3, 1, 19999, 0, kYear4},
+        {"kg-t", 4, 3, 1, 19999, 0, kYear4},
+        {"ml-l", 4, 3, 1, 19999, 0, kYear4},
+        {"cm2-m2", 4, 0, 1, 99, 0, kYear4},
+        {"m2-km2", 4, 0, 1, 9, 0, kYear4},
+        {"m2-a", 4, 0, 1, 99, 0, kYear4},
+        {"a-ha", 4, 0, 1, 99, 0, kYear4},
+        {"m2-ha", 4, 0, 1, 99, 0, kYear4},
+        // year 5: volumes, the litre as 1000 cm³, percentages; areas in decimals
+        {"cm3-m3", 5, 0, 1, 9, 0, kYear5},
+        {"cm3-l", 5, 3, 1, 19999, 0, kYear5},
+        {"percent", 5, 2, 1, 200, 0, kYear5},
+        {"cm2-m2", 5, 2, 1, 999, 0, kYear5},
+        {"m2-ha", 5, 2, 1, 999, 0, kYear5},
+    });
+}();
+
+// The kind's numbers for a lesson of `year`: its row of that year, else of
+// the latest year before it, else (a kind the year has not met) its first.
+const KindYearNumbers &kindYearNumbers(int kind, int year);
+
+// The school years with rows of kinds, from the lowest.
+std::vector<int> lessonYears();
 
 // Indexed from 0 to kKindCount - 1; any other index is a fault of the caller.
 const QuestionKindInfo &questionKind(int kind);
@@ -107,9 +192,13 @@ int drillKindCount();
 // The kind index of a name, in any letter case; nothing for an unknown name.
 std::optional<int> kindOfName(std::string_view name);
 
-// The kinds of a school year, in the table's order; none for a year that
-// brings in no units of the table.
+// The kinds of a school year's lessons (those with a row of that year), in
+// the table's order; none for a year with no rows.
 std::vector<int> kindsOfGrade(int grade);
+
+// The kinds whose units a school year brings in (the `grade` column), in the
+// table's order: the maker's columns of kinds by year.
+std::vector<int> kindsBroughtIn(int grade);
 
 // The school years that bring in kinds, from the lowest.
 std::vector<int> schoolYears();

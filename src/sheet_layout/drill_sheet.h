@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "core/quantity_question.h"
 #include "sheet_layout/page_geometry.h"
 #include "sheet_layout/sheet_canvas.h"
 
@@ -17,6 +18,9 @@ struct SheetEntry {
     std::string questionText;
     std::string answerUnit;
     std::string answerText;
+    // The same question as parts, for the maker's worksheet layout; none on
+    // the drill's own sheets.
+    QuantityQuestion quantity;
 };
 
 // The ten questions of a sheet pair, in the order in which they were drawn.

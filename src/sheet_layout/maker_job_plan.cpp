@@ -13,6 +13,7 @@
 #include "sheet_layout/option_names.h"
 #include "sheet_layout/sheet_questions.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <unordered_set>
@@ -23,10 +24,21 @@ constexpr int kRowsPerSheet = static_cast<int>(std::tuple_size_v<SheetBuffer>);
 
 // The different questions a kind can give: each number it draws, asked
 // either way.
-std::int64_t questionPool(int kind, bool wholeOnly)
+std::int64_t questionPool(int kind, bool wholeOnly, int year)
 {
     const QuestionKindInfo &info = questionKind(kind);
-    return 2 * static_cast<std::int64_t>(wholeOnly ? info.wholeBound : info.normalBound);
+    if (year == 0)
+        return 2 * static_cast<std::int64_t>(wholeOnly ? info.wholeBound : info.normalBound);
+    const KindYearNumbers &numbers = kindYearNumbers(kind, year);
+    std::int64_t plain = numbers.high - numbers.low + 1;
+    if (wholeOnly) {
+        std::int64_t power = 1;
+        for (int place = 0; place < numbers.places; ++place)
+            power *= 10;
+        plain = std::max<std::int64_t>(1, numbers.high / power - std::max<std::int64_t>(1, (numbers.low + power - 1) / power) + 1);
+    }
+    const std::int64_t mixed = static_cast<std::int64_t>(numbers.mixedHigh) * (static_cast<std::int64_t>(info.factor) - 1);
+    return 2 * (plain + mixed);
 }
 
 int pairsPerSet(const SheetOptions &options)
@@ -78,36 +90,42 @@ std::vector<PlannedPage> planPages(const SheetOptions &options)
 }
 
 std::vector<SheetEntry> drawQuestions(const std::vector<int> &kinds, bool wholeOnly, int count, RandomSource &random,
-                                      const std::vector<SheetEntry> &alreadyAsked)
+                                      const std::vector<SheetEntry> &alreadyAsked, int year)
 {
     const auto kindCount = static_cast<std::int32_t>(kinds.size());
     std::int64_t pool = 0;
     for (const int kind : kinds)
-        pool += questionPool(kind, wholeOnly);
+        pool += questionPool(kind, wholeOnly, year);
     // No question twice in a set while the kinds have one not yet asked in
     // it: a repeat is drawn again, and once every one has been asked a new
     // round begins. The draws stay those of the seeded stream alone.
     std::unordered_set<std::string> asked;
     for (const SheetEntry &entry : alreadyAsked)
         asked.insert(entry.questionText + '\t' + entry.answerUnit);
-    return fillQuestions(count, [&] {
+    std::vector<SheetEntry> entries;
+    entries.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    for (int question = 0; question < count; ++question) {
         if (static_cast<std::int64_t>(asked.size()) >= pool)
             asked.clear();
         for (;;) {
             // A single kind takes no draw, so its questions are those of a
             // quiz of that kind drawn from the same stream.
             const int kind = kindCount == 1 ? kinds.front() : kinds[static_cast<std::size_t>(random.below(kindCount))];
-            QuestionRecord question = drawQuestion(kind, wholeOnly, random);
-            if (asked.insert(question.questionText + '\t' + question.answerUnit).second)
-                return question;
+            SheetEntry entry = year == 0 ? sheetEntryOf(kind, drawQuestion(kind, wholeOnly, random))
+                                         : sheetEntryOf(drawLessonQuestion(kind, year, wholeOnly, random));
+            if (asked.insert(entry.questionText + '\t' + entry.answerUnit).second) {
+                entries.push_back(std::move(entry));
+                break;
+            }
         }
-    });
+    }
+    return entries;
 }
 
 std::vector<SheetEntry> drawSet(const SheetOptions &options, int set)
 {
     SeededRandom random(options.seed, static_cast<std::uint32_t>(set));
-    return drawQuestions(options.kinds, options.wholeOnly, options.count, random);
+    return drawQuestions(options.kinds, options.wholeOnly, options.count, random, {}, options.year);
 }
 
 std::string footerText(const SheetOptions &options, int set, SheetKind kind)

@@ -34,9 +34,10 @@ std::vector<PlannedPage> planPages(const SheetOptions &options);
 std::vector<SheetEntry> drawSet(const SheetOptions &options, int set);
 
 // The draws of a set: `count` questions of `kinds` from `random`, none twice
-// and none of `alreadyAsked` while the kinds have others.
+// and none of `alreadyAsked` while the kinds have others; with a school year
+// (not 0), that year's numbers and forms.
 std::vector<SheetEntry> drawQuestions(const std::vector<int> &kinds, bool wholeOnly, int count, RandomSource &random,
-                                      const std::vector<SheetEntry> &alreadyAsked = {});
+                                      const std::vector<SheetEntry> &alreadyAsked = {}, int year = 0);
 
 // The footer line of a page of `set` (counted from 0), UTF-8: the set and
 // the seed, and on an answer page "こたえ" before them.

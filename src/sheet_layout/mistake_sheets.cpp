@@ -5,6 +5,7 @@
 #include "sheet_layout/mistake_sheets.h"
 
 #include "core/kinds.h"
+#include "core/quantity_question.h"
 #include "core/seeded_random.h"
 #include "sheet_layout/maker_page.h"
 #include "sheet_layout/maker_texts.h"
@@ -75,8 +76,13 @@ std::vector<SheetEntry> pupilSet(const SheetOptions &options, const MistakePupil
     std::vector<SheetEntry> set;
     std::array<bool, kKindCount> ofKind{};
     for (const WrongQuestion &question : wrong) {
-        if (static_cast<int>(set.size()) < options.count)
+        if (static_cast<int>(set.size()) < options.count) {
             set.push_back(question.entry);
+            // The worksheet layout draws the parts of the question.
+            if (set.back().quantity.kind < 0)
+                set.back().quantity = quantityOfDrillTexts(question.kind, question.entry.questionText,
+                                                           question.entry.answerUnit, question.entry.answerText);
+        }
         ofKind.at(static_cast<std::size_t>(question.kind)) = true;
     }
     if (set.empty() || static_cast<int>(set.size()) >= options.count)

@@ -50,6 +50,9 @@ struct SheetOptions {
     Paper paper = Paper::A4;
     AnswerOrder answers = AnswerOrder::Pairs;
     SheetLayout layout = SheetLayout::Drill;
+    // The school year whose numbers and forms the questions take (kinds.h),
+    // or 0 for the maker's own numbers of every version before 3.2.
+    int year = 0;
     // Only these sets of the run, counted from 0, ascending; all when empty.
     // Each is the very set the whole run has.
     std::vector<int> onlySets;

@@ -95,21 +95,26 @@ void SheetsWindow::placeKindBoxes()
         int rowSpan = 0;
         int columnSpan = 0;
         KindLayout->getItemPosition(KindLayout->indexOf(box), &row, &column, &rowSpan, &columnSpan);
+        const int year = gradeName.match(box->objectName()).captured(1).toInt();
         GradeChoice grade{box, {}};
+        // The column lists the kinds whose units the year brings in; its box
+        // ticks the kinds of the year's lessons, earlier years' ones too.
         QWidget *before = box;
-        for (const int kind : kindsOfGrade(gradeName.match(box->objectName()).captured(1).toInt())) {
+        const std::vector<int> columnKinds = kindsBroughtIn(year);
+        for (const int kind : columnKinds) {
             QCheckBox *kindBox = kindBoxes_[kind];
             KindLayout->addWidget(kindBox, ++row, column);
             setTabOrder(before, kindBox);
             before = kindBox;
-            grade.kinds << kindBox;
         }
+        for (const int kind : kindsOfGrade(year))
+            grade.kinds << kindBoxes_[kind];
         Q_ASSERT(!grade.kinds.isEmpty());
         grades_ << grade;
-        longest = std::max(longest, static_cast<int>(grade.kinds.size()));
+        longest = std::max(longest, static_cast<int>(columnKinds.size()));
         if (column >= lastColumn) {
             lastColumn = column;
-            lastLength = static_cast<int>(grade.kinds.size());
+            lastLength = static_cast<int>(columnKinds.size());
         }
     }
     // 全部 at the foot of the last column, below its kinds.

@@ -81,7 +81,7 @@ std::optional<WrongQuestion> wrongQuestionOf(const Json &item)
     const std::optional<int> kind = kindOfName(*kindName);
     if (!kind || (*unit != questionKind(*kind).smallerUnit && *unit != questionKind(*kind).largerUnit))
         return std::nullopt;
-    return WrongQuestion{*kind, {*question, *unit, *answer}, *times};
+    return WrongQuestion{*kind, {*question, *unit, *answer, {}}, *times};
 }
 
 // {"name":"山田 花子","questions":[…]}, or nothing when it is no such JSON.

@@ -217,8 +217,8 @@ std::string goldenTable()
 
     table += "# mistake sets: seed, pupil; question, answer, unit\n";
     const std::vector<MistakePupil> pupils{
-        {"山田 花子", {{1, {"   250cm", "m", "  2.50"}, 1}, {0, {"     3cm", "mm", "    30"}, 2}}},
-        {"", {{10, {"  0.35", "％", "    35"}, 1}, {4, {"  1500g", "kg", " 1.500"}, 3}, {8, {"      2立方m", "立方cm", "2000000"}, 1}}}};
+        {"山田 花子", {{1, {"   250cm", "m", "  2.50", {}}, 1}, {0, {"     3cm", "mm", "    30", {}}, 2}}},
+        {"", {{10, {"  0.35", "％", "    35", {}}, 1}, {4, {"  1500g", "kg", " 1.500", {}}, 3}, {8, {"      2立方m", "立方cm", "2000000", {}}, 1}}}};
     for (const std::uint32_t seed : {0u, 4711u}) {
         SheetOptions options;
         options.count = 8;
