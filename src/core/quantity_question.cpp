@@ -4,6 +4,7 @@
 
 #include "core/quantity_question.h"
 
+#include "core/half_width_forms.h"
 #include "core/kinds.h"
 #include "core/typed_answer.h"
 
@@ -128,7 +129,7 @@ bool answeredRight(const QuantityQuestion &question, const std::vector<std::stri
     if (typed.size() != question.asked.size())
         return false;
     for (std::size_t part = 0; part < typed.size(); ++part) {
-        const std::optional<double> answer = readTypedAnswer(typed[part]);
+        const std::optional<double> answer = readTypedAnswer(halfWidthForms(typed[part]));
         if (!answer || *answer != readTypedAnswer(question.asked[part].number))
             return false;
     }

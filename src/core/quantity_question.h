@@ -50,6 +50,6 @@ QuantityQuestion quantityOfDrillTexts(int kind, std::string_view questionText, s
                                       std::string_view answerText);
 
 // Whether the answers typed in the boxes, one for each part asked, are the
-// question's, each read as the drill reads an answer (full-width digits
-// too) and compared as the drill compares it.
+// question's, each read as the web pages read an answer (full-width forms
+// as their keys) and compared as the drill compares it.
 bool answeredRight(const QuantityQuestion &question, const std::vector<std::string> &typed);

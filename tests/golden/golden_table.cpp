@@ -12,6 +12,8 @@
 #include "core/half_width_forms.h"
 #include "core/kinds.h"
 #include "core/number_text.h"
+#include "core/quantity_question.h"
+#include "core/seeded_random.h"
 #include "core/typed_answer.h"
 #include "core/whole_number_text.h"
 #include "records/json.h"
@@ -113,6 +115,7 @@ std::string goldenTable()
              {"grade 2", {2}, {}}, {"grade 3, percent", {3}, {10}}, {"grades 2 to 5", {2, 3, 4, 5}, {}}}}) {
         SheetOptions options;
         options.kinds = chosenKinds({kinds, grades});
+        options.year = grades.back();
         options.count = 12;
         options.sets = 2;
         options.seed = 4711;
@@ -121,6 +124,24 @@ std::string goldenTable()
             names += std::string(" ") + questionKind(kind).name;
         table += std::string(label) + "\tkinds" + names + "\n";
         addSet(table, options, 1, std::string(label) + ", set 2");
+    }
+
+    table += "# lessons: year, kind, seed, whole numbers only; given, asked, as textbooks write them\n";
+    for (const KindYearNumbers &numbers : kKindYears) {
+        const int kind = *kindOfName(numbers.kind);
+        for (const std::uint32_t seed : {0u, 4711u}) {
+            for (const bool whole : {false, true}) {
+                SeededRandom random(seed, static_cast<std::uint32_t>(numbers.year));
+                std::string row = std::to_string(numbers.year) + " " + numbers.kind + " " + std::to_string(seed) +
+                                  (whole ? " whole" : "");
+                for (int question = 0; question < 8; ++question) {
+                    const QuantityQuestion drawn = drawLessonQuestion(kind, numbers.year, whole, random);
+                    row += "\t" + partsText(kind, drawn.given, UnitStyle::Textbook) + " = " +
+                           partsText(kind, drawn.asked, UnitStyle::Textbook, true);
+                }
+                table += row + "\n";
+            }
+        }
     }
 
     table += "# number texts: value, width, decimals\n";
