@@ -120,18 +120,16 @@ struct KindYearNumbers {
 };
 
 namespace kindYearSources {
-// 第2学年 A(1): numbers to 10 000; C(1): mm, cm, m (1 m = 100 cm, 1 cm =
-// 10 mm), mL, dL, L (1 L = 10 dL = 1000 mL); no decimals before year 3.
-inline constexpr const char *kYear2 = "2-A1,C1";
-// 第3学年 A(5): decimals to the tenths (0.1 L = 1 dL, 0.1 cm = 1 mm);
-// C(1): km (1 km = 1000 m), g, kg (1 kg = 1000 g), t; mixed units.
-inline constexpr const char *kYear3 = "3-A5,C1";
-// 第4学年 A(5): decimals to the thousandths (42.195 km = 42195 m); B(4):
-// cm², m², km², a, ha.
-inline constexpr const char *kYear4 = "4-A5,B4";
-// 第5学年 A(1): a decimal times 10, 100, 1000 and a tenth, a hundredth;
-// B(4): cm³, m³ (1 L = 1000 cm³); C(3): 百分率.
-inline constexpr const char *kYear5 = "5-A1,B4,C3";
+// 小学校学習指導要領（平成29年告示）算数 and its 解説 算数編 (文部科学省):
+// year 2 counts to 10 000 and brings in mm, cm, m, mL, dL, L; no decimals.
+inline constexpr const char *kYear2 = "第2学年 A(1) 1万までの数、C(1) 長さ・かさ";
+// Year 3: decimals to the tenths (0.1 L = 1 dL, 0.1 cm = 1 mm), km, g, kg, t.
+inline constexpr const char *kYear3 = "第3学年 A 小数（1/10の位）、C(1) 長さ・重さ、t";
+// Year 4: decimals to the thousandths (42.195 km = 42195 m), the areas.
+inline constexpr const char *kYear4 = "第4学年 A 小数（1/1000の位まで）、B(4) 面積、a・ha";
+// Year 5: a decimal times 10, 100, 1000 or a tenth, a hundredth; the
+// volumes (1 L = 1000 cm³); 百分率.
+inline constexpr const char *kYear5 = "第5学年 A(1) 10倍・1/10と小数点、B(4) 体積、百分率";
 } // namespace kindYearSources
 
 // Each kind's numbers by school year, from the year that brings it in; a
