@@ -330,8 +330,9 @@ void MistakeSheetsTest::answersAsTheMakersOrder_data()
     QTest::newRow("pairs") << optionsOf(15, 0) << "1Q1 1A1 1Q2 1A2 2Q1 2A1 2Q2 2A2 3Q1 3A1 3Q2 3A2 4Q1 4A1 4Q2 4A2";
     QTest::newRow("end") << optionsOf(10, 0, AnswerOrder::End) << "1Q1 2Q1 3Q1 4Q1 1A1 2A1 3A1 4A1";
     QTest::newRow("none") << optionsOf(10, 0, AnswerOrder::None) << "1Q1 2Q1 3Q1 4Q1";
-    QTest::newRow("worksheet, end") << optionsOf(30, 0, AnswerOrder::End, SheetLayout::Worksheet)
-                                    << "1Q1 1Q2 2Q1 2Q2 3Q1 3Q2 4Q1 4Q2 1A1 1A2 2A1 2A2 3A1 3A2 4A1 4A2";
+    // As many pages a set as the worksheet's rows of the pupils' kinds take.
+    QTest::newRow("worksheet, end") << optionsOf(kMaxQuestionCount, 0, AnswerOrder::End, SheetLayout::Worksheet)
+                                    << "by the layout";
 }
 
 void MistakeSheetsTest::answersAsTheMakersOrder()
@@ -339,6 +340,17 @@ void MistakeSheetsTest::answersAsTheMakersOrder()
     QFETCH(SheetOptions, options);
     QFETCH(QString, plan);
     const MistakeJob job = planMistakeJob(options, aClass());
+    if (plan == QStringLiteral("by the layout")) {
+        QVERIFY(pagesPerSet(job.options) >= 2);
+        QStringList pages;
+        for (const char kind : {'Q', 'A'}) {
+            for (int set = 1; set <= 4; ++set) {
+                for (int pair = 1; pair <= pagesPerSet(job.options); ++pair)
+                    pages << QStringLiteral("%1%2%3").arg(set).arg(kind).arg(pair);
+            }
+        }
+        plan = pages.join(' ');
+    }
     QCOMPARE(planOf(job), plan);
     // Each answer page answers its question page's questions, in their order.
     const PaperArea area = paperArea(options.paper);
@@ -350,8 +362,24 @@ void MistakeSheetsTest::answersAsTheMakersOrder()
         RecordingCanvas canvas;
         drawMistakePage(canvas, page, job, index);
         const std::vector<SheetEntry> &questions = job.sets[static_cast<std::size_t>(planned.set)].questions;
-        const auto perPage = static_cast<std::size_t>(questionsPerPage(options));
+        const auto perPage = static_cast<std::size_t>(questionsPerPage(job.options));
         std::size_t row = planned.pair * perPage;
+        if (options.layout == SheetLayout::Worksheet) {
+            // Each answer in its box, in the questions' order.
+            std::vector<std::string> expected;
+            for (std::size_t index = row; index < std::min(questions.size(), row + perPage); ++index) {
+                for (const QuantityPart &part : questions[index].quantity.asked)
+                    expected.push_back(part.number);
+            }
+            std::vector<std::string> answers;
+            for (const RecordingCanvas::Text &text : canvas.texts) {
+                if (!text.text.empty() && text.text.find_first_not_of("0123456789.") == std::string::npos)
+                    answers.push_back(text.text);
+            }
+            QVERIFY(!expected.empty());
+            QCOMPARE(answers, expected);
+            continue;
+        }
         for (const RecordingCanvas::Text &text : canvas.texts) {
             if (row == questions.size())
                 break;
@@ -395,7 +423,9 @@ void MistakeSheetsTest::nameAndFooterOnThePage()
     const PaperArea area = paperArea(options.paper);
     const PageGeometry page = PageGeometry::ofPrintableArea(area.width, area.height);
     const char *label = options.layout == SheetLayout::Worksheet ? "名前" : "なまえ";
-    QCOMPARE(job.pages.size(), options.layout == SheetLayout::Worksheet ? std::size_t{4} : std::size_t{6});
+    QCOMPARE(job.pages.size(), static_cast<std::size_t>(2 * pagesPerSet(job.options)));
+    if (options.layout == SheetLayout::Drill)
+        QCOMPARE(job.pages.size(), std::size_t{6});
     for (std::size_t index = 0; index < job.pages.size(); ++index) {
         RecordingCanvas canvas;
         drawMistakePage(canvas, page, job, index);

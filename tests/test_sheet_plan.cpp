@@ -95,10 +95,16 @@ void SheetPlanTest::pages_data()
     QTest::newRow("pairs 1") << optionsOf({0}, 1, 2, AnswerOrder::Pairs) << 10 << "1Q1 1A1 2Q1 2A1";
     QTest::newRow("one set of 100") << optionsOf({0}, 100, 1, AnswerOrder::None) << 10
                                     << "1Q1 1Q2 1Q3 1Q4 1Q5 1Q6 1Q7 1Q8 1Q9 1Q10";
-    QTest::newRow("worksheet 24") << optionsOf({0}, 24, 2, AnswerOrder::Pairs, SheetLayout::Worksheet) << 24
+    // mm and cm on A4: two columns of 19 rows of 16 points, 11 mm apart.
+    QTest::newRow("worksheet 38") << optionsOf({0}, 38, 2, AnswerOrder::Pairs, SheetLayout::Worksheet) << 38
                                   << "1Q1 1A1 2Q1 2A1";
-    QTest::newRow("worksheet 50") << optionsOf({0}, 50, 1, AnswerOrder::End, SheetLayout::Worksheet) << 24
+    QTest::newRow("worksheet 80") << optionsOf({0}, 80, 1, AnswerOrder::End, SheetLayout::Worksheet) << 38
                                   << "1Q1 1Q2 1Q3 1A1 1A2 1A3";
+    // Year 2's rows of 20 points, 14 mm apart: fifteen to a column, and one
+    // column, where mixed units ask two boxes.
+    SheetOptions young = optionsOf({0}, 80, 1, AnswerOrder::End, SheetLayout::Worksheet);
+    young.year = 2;
+    QTest::newRow("worksheet 80, year 2") << young << 15 << "1Q1 1Q2 1Q3 1Q4 1Q5 1Q6 1A1 1A2 1A3 1A4 1A5 1A6";
     SheetOptions some = optionsOf({0}, 15, 10, AnswerOrder::Pairs);
     some.onlySets = {2, 6, 7};
     QTest::newRow("only some sets, pairs") << some << 10 << "3Q1 3A1 3Q2 3A2 7Q1 7A1 7Q2 7A2 8Q1 8A1 8Q2 8A2";

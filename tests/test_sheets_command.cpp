@@ -8,6 +8,9 @@
 #include "sheets_pdf_reading.h"
 
 #include "core/kinds.h"
+#include "core/quantity_question.h"
+#include "sheet_layout/maker_job_plan.h"
+#include "sheet_layout/maker_texts.h"
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -84,6 +87,8 @@ private slots:
     void onlySetsAreThoseOfTheWholeRun();
     void answerKeyCarriesTheOptions();
     void worksheetLayout();
+    void worksheetOfEachYear_data();
+    void worksheetOfEachYear();
     void kindsByGrade_data();
     void kindsByGrade();
     void sameSeedAnywhere_data();
@@ -381,43 +386,98 @@ void SheetsCommandTest::worksheetLayout()
     const QStringList run{"--kind", "all", "--count", "50", "--sets", "2", "--seed", "12", "--answers", "end"};
     QCOMPARE(runSheets(run + QStringList{"--layout", "worksheet", "--output", path("worksheet.pdf")}).exitCode, 0);
     QCOMPARE(runSheets(run + QStringList{"--output", path("drill.pdf")}).exitCode, 0);
-    QCOMPARE(pdfPageCount(path("worksheet.pdf")), 12);
+    SheetOptions options;
+    options.kinds.clear();
+    for (int kind = 0; kind < kKindCount; ++kind)
+        options.kinds.push_back(kind);
+    options.count = 50;
+    options.layout = SheetLayout::Worksheet;
+    const int perPage = questionsPerPage(options);
+    const int pagesOfASet = pagesPerSet(options);
+    QVERIFY(pagesOfASet >= 2);
+    QCOMPARE(pdfPageCount(path("worksheet.pdf")), 4 * pagesOfASet);
     QStringList pages = pdfText(path("worksheet.pdf")).split('\f');
     pages.removeLast();
-    static const QRegularExpression entry(QStringLiteral("\\(\\s*(\\d+)\\) +(\\S+) += +(\\S+) +(\\S+)"));
-    QStringList worksheetAnswers;
+    // "( 7) 12.5m² = 125000 cm²", the answer in its box; a bare decimal has no unit.
+    static const QRegularExpression entry(QStringLiteral("\\(\\s*(\\d+)\\) +([\\d.]+)(\\S*) += +([\\d.]+)(?: +([^\\s(\\d]\\S*))?"));
+    QList<QPair<int, QStringList>> worksheetAnswers;
     for (int page = 0; page < pages.size(); ++page) {
-        const bool answers = page >= 6;
+        const bool answers = page >= 2 * pagesOfASet;
+        const int ofSet = page % pagesOfASet;
         QVERIFY2(pages[page].contains("単位の換算"), qPrintable(pages[page]));
+        QVERIFY(pages[page].contains(QString::fromUtf8(sheetTexts::kWorksheetInstruction)));
         QCOMPARE(pages[page].contains("こたえ"), answers);
-        QVERIFY(pages[page].contains(QStringLiteral("%1 / 3").arg(page % 3 + 1)));
-        for (const char *field : {"組", "番", "名前", "月", "日", "点"})
+        QVERIFY(pages[page].contains(QStringLiteral("%1 / %2").arg(ofSet + 1).arg(pagesOfASet)));
+        const int onPage = std::min(perPage, 50 - ofSet * perPage);
+        QVERIFY2(pages[page].contains(QStringLiteral("／%1点").arg(onPage)), qPrintable(pages[page]));
+        for (const char *field : {"組", "番", "名前", "月", "日"})
             QVERIFY2(pages[page].contains(field), qPrintable(field));
         if (!answers)
             continue;
-        QList<QRegularExpressionMatch> found;
+        QList<QPair<int, QStringList>> found;
         for (const QString &line : pages[page].split('\n')) {
             for (const QRegularExpressionMatch &match : entry.globalMatch(line))
-                found << match;
+                found << qMakePair(match.captured(1).toInt(), QStringList{match.captured(2), match.captured(3), match.captured(4), match.captured(5)});
         }
-        // Numbered on from page to page.
-        QCOMPARE(found.size(), page % 3 < 2 ? 24 : 2);
-        for (int index = 0; index < found.size(); ++index) {
-            QCOMPARE(found[index].captured(1).toInt(), page % 3 * 24 + index + 1);
-            const QString row = found[index].captured(2) + " = " + found[index].captured(3) + " " + found[index].captured(4);
-            const auto conversion = parseAnswerRow(row);
-            QVERIFY2(conversion && kindOfUnits(*conversion) && isExactConversion(*conversion, *kindOfUnits(*conversion)),
-                     qPrintable(row));
-            worksheetAnswers << row;
-        }
+        // Numbered on from page to page, down a column and then the next.
+        std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        QCOMPARE(found.size(), onPage);
+        for (int index = 0; index < found.size(); ++index)
+            QCOMPARE(found[index].first, ofSet * perPage + index + 1);
+        worksheetAnswers += found;
     }
-    // The same questions, in the same order, as the drill's layout.
-    QStringList drillAnswers;
+    // The same questions, in the same order, as the drill's layout, with the
+    // units as textbooks write them.
+    QStringList drillRows;
     for (const SheetPage &page : readSheetPages(path("drill.pdf"))) {
         if (page.footer.startsWith("こたえ"))
-            drillAnswers += page.rows;
+            drillRows += page.rows;
     }
-    QCOMPARE(worksheetAnswers, drillAnswers);
+    QCOMPARE(worksheetAnswers.size(), drillRows.size());
+    for (int index = 0; index < drillRows.size(); ++index) {
+        const auto conversion = parseAnswerRow(drillRows[index]);
+        QVERIFY2(conversion, qPrintable(drillRows[index]));
+        const UnitKind *kind = kindOfUnits(*conversion);
+        QVERIFY2(kind && isExactConversion(*conversion, *kind), qPrintable(drillRows[index]));
+        const int table = *kindOfName(kind->name.toStdString());
+        const auto symbol = [&](const QString &unit) {
+            return QString::fromStdString(unitText(table, unit != kind->smaller, UnitStyle::Textbook));
+        };
+        const QStringList expected{conversion->number, symbol(conversion->unit), conversion->answer, symbol(conversion->answerUnit)};
+        QCOMPARE(worksheetAnswers[index].second, expected);
+    }
+}
+
+// A worksheet of each school year's kinds, read back: the instruction line
+// and every unit of the year's kinds as textbooks write them.
+void SheetsCommandTest::worksheetOfEachYear_data()
+{
+    QTest::addColumn<int>("year");
+    for (const int year : {2, 3, 4, 5})
+        QTest::addRow("year %d", year) << year;
+}
+
+void SheetsCommandTest::worksheetOfEachYear()
+{
+    QFETCH(int, year);
+    const QString pdf = path(QStringLiteral("year-%1.pdf").arg(year));
+    QCOMPARE(runSheets({"--grade", QString::number(year), "--layout", "worksheet", "--count", "100", "--seed", "5",
+                        "--answers", "end", "--output", pdf})
+                 .exitCode,
+             0);
+    const QString text = pdfText(pdf);
+    QVERIFY(text.contains(QString::fromUtf8(sheetTexts::kWorksheetInstruction)));
+    for (const int kind : kindsOfGrade(year)) {
+        for (const bool larger : {false, true}) {
+            const QString unit = QString::fromStdString(unitText(kind, larger, UnitStyle::Textbook));
+            // After its number: "12.5m²", "48%"; or after an answer's box.
+            const QRegularExpression written(QStringLiteral("\\d ?%1(\\s|$|\\d)").arg(QRegularExpression::escape(unit)));
+            QVERIFY2(unit.isEmpty() || text.contains(written), qPrintable(unit));
+        }
+    }
+    // None of the drill's ways of writing a unit.
+    for (const char *drillUnit : {"平方", "立方", "ﾘｯﾄﾙ", "小数"})
+        QVERIFY2(!text.contains(QString::fromUtf8(drillUnit)), drillUnit);
 }
 
 // --grade picks the kinds of a school year, alone, repeated or mixed with

@@ -5,7 +5,9 @@
 #include "test_main.h"
 
 #include "core/drill_state.h"
+#include "core/kanji_years.h"
 #include "core/kinds.h"
+#include "core/quantity_question.h"
 #include "core/quiz_session.h"
 #include "sheet_layout/maker_worksheet.h"
 #include "sheet_layout/maker_page.h"
@@ -14,6 +16,9 @@
 #include "sheet_layout/maker_job_plan.h"
 #include "sheet_layout/drill_sheet.h"
 #include "sheet_layout/option_names.h"
+#include "sheet_layout/maker_texts.h"
+#include "sheet_layout/sheet_questions.h"
+#include "sheet_layout/sheet_text_width.h"
 #include "sheet_render/painter_canvas.h"
 #include "sheet_render/sheet_document.h"
 
@@ -51,6 +56,8 @@ public:
     struct Text {
         QString text;
         QRectF room;
+        double points = 0;
+        int pixels = 0; // the font's size
     };
 
     MeasuringCanvas() { setTextPoints(kSheetFontPoints); }
@@ -59,19 +66,27 @@ public:
     {
         path_ << QPointF(x, y);
         if (path_.size() == 5 && path_.first() == path_.last()) {
-            QRectF box;
-            for (const QPointF &corner : path_)
-                box = box.isNull() ? QRectF(corner, QSizeF()) : box.united(QRectF(corner, QSizeF()));
-            boxes << box;
+            QPointF low = path_.first();
+            QPointF high = path_.first();
+            for (const QPointF &corner : path_) {
+                low = QPointF(std::min(low.x(), corner.x()), std::min(low.y(), corner.y()));
+                high = QPointF(std::max(high.x(), corner.x()), std::max(high.y(), corner.y()));
+            }
+            boxes << QRectF(low, high);
         }
     }
     void textOut(std::int32_t x, std::int32_t y, const std::string &text) override
     {
         const QFontMetricsF metrics(font_);
         const QString shown = QString::fromStdString(text);
-        texts << Text{shown, QRectF(x, y, metrics.horizontalAdvance(shown), metrics.ascent() + metrics.descent())};
+        texts << Text{shown, QRectF(x, y, metrics.horizontalAdvance(shown), metrics.ascent() + metrics.descent()), points_,
+                      font_.pixelSize()};
     }
-    void setTextPoints(double points) override { font_ = sheetFont(points, kMakerLayoutDpi); }
+    void setTextPoints(double points) override
+    {
+        points_ = points;
+        font_ = sheetFont(points, kMakerLayoutDpi);
+    }
 
     const QFont &font() const { return font_; }
 
@@ -80,6 +95,7 @@ public:
 
 private:
     QFont font_;
+    double points_ = 0;
     QList<QPointF> path_;
 };
 
@@ -148,8 +164,8 @@ private slots:
     void printRunPairsForTheTotal_data();
     void printRunPairsForTheTotal();
     void printRunStopsAtASheetThatFails();
-    void worksheetPagePlaces_data();
-    void worksheetPagePlaces();
+    void classroomWorksheet_data();
+    void classroomWorksheet();
     void paperAreaIsThePdfWritersPage_data();
     void paperAreaIsThePdfWritersPage();
     void everyTextInsideItsBox_data();
@@ -330,61 +346,271 @@ void WorksheetLayoutTest::rowTexts()
     }
 }
 
-// The worksheet layout on A4 at 600 pixels an inch: the title line, the
-// four boxes, and each question numbered on its own line.
-void WorksheetLayoutTest::worksheetPagePlaces_data()
+// The longest entries a kind gives a lesson of `year` (or the maker's own
+// numbers for year 0), every form: to the larger unit, to the smaller,
+// and for a year with mixed units from them and to them.
+static std::vector<SheetEntry> longestEntries(int kind, int year)
 {
-    QTest::addColumn<int>("kind"); // 0 questions, 1 answers
-    QTest::addColumn<int>("entries");
-    QTest::addColumn<int>("page");
-    QTest::addColumn<int>("pages");
-    QTest::newRow("a full first page of three") << 0 << 24 << 0 << 3;
-    QTest::newRow("the last page, half full") << 0 << 7 << 2 << 3;
-    QTest::newRow("a set on one page: no page number") << 0 << 20 << 0 << 1;
-    QTest::newRow("answers") << 1 << 24 << 1 << 2;
+    const QuestionKindInfo &info = questionKind(kind);
+    const auto factor = static_cast<qint64>(info.factor);
+    std::vector<QuantityQuestion> forms;
+    const auto plain = [&](const std::string &larger, const std::string &smaller) {
+        forms.push_back({kind, {{larger, true}}, {{smaller, false}}});
+        forms.push_back({kind, {{smaller, false}}, {{larger, true}}});
+    };
+    if (year == 0) {
+        // The drill's longest: the last smaller number with every decimal
+        // of its larger one, and the last whole larger number.
+        const qint64 smaller = info.normalBound - 1 + info.normalOffset;
+        plain(QString::number(static_cast<double>(smaller) / info.factor, 'f', info.largerDecimals).toStdString(),
+              std::to_string(smaller));
+        plain(std::to_string(info.wholeBound), std::to_string(info.wholeBound * factor));
+    } else {
+        const KindYearNumbers &numbers = kindYearNumbers(kind, year);
+        qint64 power = 1;
+        for (int place = 0; place < numbers.places; ++place)
+            power *= 10;
+        const qint64 n = numbers.high % 10 == 0 && numbers.high > 1 ? numbers.high - 1 : numbers.high;
+        plain(QString::number(static_cast<double>(n) / static_cast<double>(power), 'f', numbers.places).toStdString(),
+              std::to_string(n * factor / power));
+        if (numbers.mixedHigh > 0) {
+            const std::vector<QuantityPart> mixed{{std::to_string(numbers.mixedHigh), true}, {std::to_string(factor - 1), false}};
+            const std::vector<QuantityPart> one{{std::to_string(numbers.mixedHigh * factor + factor - 1), false}};
+            forms.push_back({kind, mixed, one});
+            forms.push_back({kind, one, mixed});
+        }
+    }
+    std::vector<SheetEntry> entries;
+    for (const QuantityQuestion &form : forms)
+        entries.push_back(sheetEntryOf(form));
+    return entries;
 }
 
-void WorksheetLayoutTest::worksheetPagePlaces()
+// Where each character of a text stands across the page, by the sheet
+// font's widths.
+static QList<QPair<double, double>> characterSpans(const MeasuringCanvas::Text &text)
 {
-    QFETCH(int, kind);
-    QFETCH(int, entries);
-    QFETCH(int, page);
-    QFETCH(int, pages);
-    const PageGeometry geometry = PageGeometry::ofPrintableArea(4961, 7016);
-    std::vector<SheetEntry> questions;
-    for (int index = 0; index < entries; ++index)
-        questions.push_back({" q" + std::to_string(index), "u", " a" + std::to_string(index)});
-    const SheetKind sheet = kind == 0 ? SheetKind::Question : SheetKind::Answer;
-    RecordingCanvas canvas;
-    drawWorksheetPage(canvas, geometry, questions, {sheet, page, pages, page * kWorksheetQuestionsPerPage + 1});
-
-    const std::int32_t unit = (7016 - 200) / 30; // a thirtieth of the usable height
-    QCOMPARE(unit, 227);
-    const QString title = sheet == SheetKind::Answer ? QStringLiteral("単位の換算\u3000こたえ") : QStringLiteral("単位の換算");
-    QVERIFY(canvas.calls.contains(QStringLiteral("text 200 %1 [%2]").arg(unit).arg(title)));
-    const bool numbered = canvas.calls.filter(QStringLiteral(" / %1]").arg(pages)).size() == 1;
-    QCOMPARE(numbered, pages > 1);
-    // Four boxes: 組・番, 名前, the date, the score, each of five points.
-    QCOMPARE(canvas.calls.filter(QStringLiteral("move ")).size(), 4);
-    QVERIFY(canvas.calls.contains(QStringLiteral("move 200 %1").arg(3 * unit)));
-    QVERIFY(canvas.calls.contains(QStringLiteral("line 4761 %1").arg(5 * unit)));
-    QVERIFY(canvas.calls.filter(QStringLiteral("[名前]")).size() == 1);
-
-    // Every question in its place, numbered on from the page before.
-    const QStringList rows = canvas.calls.filter(QRegularExpression(QStringLiteral("\\[\\(\\s*\\d+\\) ")));
-    QCOMPARE(rows.size(), entries);
-    const int pitch = (7016 - 200 - 7 * unit) / 24;
-    QCOMPARE(pitch, 217);
-    for (int index = 0; index < entries; ++index) {
-        const int number = page * kWorksheetQuestionsPerPage + index + 1;
-        const int x = 200;
-        const int y = 7 * unit + index * pitch;
-        const QString numberText = number < 10 ? QStringLiteral("( %1)").arg(number) : QStringLiteral("(%1)").arg(number);
-        const QString text = sheet == SheetKind::Question
-                                 ? QStringLiteral(" q%1 = \u3000\u3000\u3000\u3000u").arg(index)
-                                 : QStringLiteral(" q%1 =  a%1 u").arg(index);
-        QCOMPARE(rows[index], QStringLiteral("text %1 %2 [%3 %4]").arg(x).arg(y).arg(numberText, text));
+    QList<QPair<double, double>> spans;
+    double at = text.room.left();
+    for (const char32_t character : charactersOf(text.text.toStdString())) {
+        const double width = (isHalfWidth(character) ? 0.5 : 1) * text.pixels;
+        spans << qMakePair(at, at + width);
+        at += width;
     }
+    return spans;
+}
+
+// The classroom worksheet on every paper for each school year, with the
+// longest entries of every kind: the title and the instruction line with
+// furigana over exactly their kanji of later years, the boxes to write in
+// at least the stated size, the answer key the same page with each answer
+// inside its box, the score out of the page's own questions, and the rows
+// at the year's type size and pitch, in two columns where they fit.
+void WorksheetLayoutTest::classroomWorksheet_data()
+{
+    QTest::addColumn<QString>("paperName");
+    QTest::addColumn<int>("year");
+    QTest::addColumn<double>("points");         // the rows'
+    QTest::addColumn<double>("boxMillimetres"); // each box at least this tall
+    QTest::addColumn<double>("pitchMillimetres");
+    for (const char *paper : {"A4", "B5", "Letter", "B4", "A3"}) {
+        for (const int year : {0, 2, 3, 4, 5}) {
+            const bool young = year == 2 || year == 3;
+            QTest::addRow("%s, year %d", paper, year) << paper << year << (young ? 20.0 : 16.0) << (young ? 11.0 : 9.0)
+                                                     << (young ? 14.0 : 11.0);
+        }
+    }
+}
+
+void WorksheetLayoutTest::classroomWorksheet()
+{
+    QFETCH(QString, paperName);
+    QFETCH(int, year);
+    QFETCH(double, points);
+    QFETCH(double, boxMillimetres);
+    QFETCH(double, pitchMillimetres);
+    SheetOptions options;
+    options.paper = *paperNamed(paperName.toStdString());
+    options.layout = SheetLayout::Worksheet;
+    options.year = year;
+    options.kinds.clear();
+    std::vector<SheetEntry> entries;
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        options.kinds.push_back(kind);
+        for (const SheetEntry &entry : longestEntries(kind, year))
+            entries.push_back(entry);
+    }
+    options.count = static_cast<int>(entries.size());
+    const PaperArea area = paperArea(options.paper);
+    const PageGeometry page = PageGeometry::ofPrintableArea(area.width, area.height);
+    const QRectF printable(0, 0, area.width, area.height);
+    const double pixelsPerMillimetre = kMakerLayoutDpi / 25.4;
+    const double em = sheetFontPixels(points, kMakerLayoutDpi);
+    const int perPage = questionsPerPage(options);
+
+    QStringList faults;
+    const auto fault = [&faults](const QString &what) {
+        if (!faults.contains(what))
+            faults << what;
+    };
+    QList<QRectF> questionBoxes; // of the page before, to compare with its answer key
+    int columnsSeen = 0;
+    for (const PlannedPage &planned : planPages(options)) {
+        MeasuringCanvas canvas;
+        drawMakerPage(canvas, page, options, planned, entries);
+        const bool answers = planned.kind == SheetKind::Answer;
+        const int first = planned.pair * perPage;
+        const int onPage = std::min(perPage, options.count - first);
+        const QString where = QStringLiteral(" (%1 page %2)").arg(answers ? "answer" : "question").arg(planned.pair + 1);
+
+        // The four field boxes come first; then a box for each part asked.
+        const QList<QRectF> answerBoxes = canvas.boxes.mid(4);
+        int asked = 0;
+        for (int index = first; index < first + onPage; ++index)
+            asked += static_cast<int>(entries[static_cast<std::size_t>(index)].quantity.asked.size());
+        if (answerBoxes.size() != asked)
+            fault(QStringLiteral("%1 answer boxes for %2 parts asked").arg(answerBoxes.size()).arg(asked) + where);
+        if (answers && answerBoxes != questionBoxes)
+            fault("the answer key's boxes are not its question page's" + where);
+        questionBoxes = answerBoxes;
+        for (qsizetype index = 0; index < canvas.boxes.size(); ++index) {
+            for (qsizetype later = index + 1; later < canvas.boxes.size(); ++later) {
+                // The field boxes share their edges.
+                const QRectF both = canvas.boxes[index].intersected(canvas.boxes[later]);
+                if (both.width() > 0 && both.height() > 0)
+                    fault(QStringLiteral("boxes %1 and %2 overlap").arg(index).arg(later) + where);
+            }
+        }
+        QList<double> columns;
+        for (const QRectF &box : answerBoxes) {
+            if (box.height() < boxMillimetres * pixelsPerMillimetre - 1)
+                fault(QStringLiteral("a box %1 mm tall").arg(box.height() / pixelsPerMillimetre, 0, 'f', 1) + where);
+            if (box.width() < 2 * em + em) // four digits with half an em each side
+                fault(QStringLiteral("a box %1 mm wide").arg(box.width() / pixelsPerMillimetre, 0, 'f', 1) + where);
+        }
+        // Rows of a column at least the year's pitch apart, top to top.
+        QList<double> tops;
+        for (const QRectF &box : answerBoxes) {
+            if (!tops.contains(box.top()))
+                tops << box.top();
+        }
+        std::sort(tops.begin(), tops.end());
+        for (qsizetype index = 1; index < tops.size(); ++index) {
+            if (tops[index] - tops[index - 1] < pitchMillimetres * pixelsPerMillimetre - 1)
+                fault(QStringLiteral("rows %1 mm apart").arg((tops[index] - tops[index - 1]) / pixelsPerMillimetre, 0, 'f', 1) + where);
+        }
+
+        // Every text inside its box, or inside the printable area and clear
+        // of every box and of every other text.
+        const MeasuringCanvas::Text *title = nullptr;
+        const MeasuringCanvas::Text *instruction = nullptr;
+        QList<const MeasuringCanvas::Text *> ruby;
+        QStringList answerTexts;
+        double widestRow = 0;
+        for (qsizetype index = 0; index < canvas.texts.size(); ++index) {
+            const MeasuringCanvas::Text &text = canvas.texts[index];
+            const auto box = std::find_if(canvas.boxes.cbegin(), canvas.boxes.cend(),
+                                          [&](const QRectF &b) { return b.contains(text.room.topLeft()); });
+            const bool boxed = box != canvas.boxes.cend();
+            const double outside = overhangMillimetres(text.room, boxed ? *box : printable);
+            if (outside > 0)
+                fault(QStringLiteral("\"%1\" stands %2 mm outside its %3").arg(text.text).arg(outside, 0, 'f', 1).arg(boxed ? "box" : "printable area") + where);
+            if (!boxed && std::any_of(canvas.boxes.cbegin(), canvas.boxes.cend(), [&](const QRectF &other) { return other.intersects(text.room); }))
+                fault(QStringLiteral("\"%1\" runs into a box").arg(text.text) + where);
+            for (qsizetype later = index + 1; later < canvas.texts.size(); ++later) {
+                if (canvas.texts[later].room.intersects(text.room))
+                    fault(QStringLiteral("\"%1\" overlaps \"%2\"").arg(text.text, canvas.texts[later].text) + where);
+            }
+            if (boxed && box - canvas.boxes.cbegin() >= 4)
+                answerTexts << text.text;
+            if (text.text.startsWith(QStringLiteral("単位の換算")))
+                title = &text;
+            if (text.text == QString::fromUtf8(sheetTexts::kWorksheetInstruction))
+                instruction = &text;
+            if (text.points < kSheetFontPoints && text.room.top() < canvas.boxes.first().top())
+                ruby << &text;
+            if (text.text.startsWith('(')) {
+                if (text.points != points)
+                    fault(QStringLiteral("a row at %1 pt").arg(text.points) + where);
+                // A row reaches to the last of its boxes and texts, before the next row on its line.
+                double next = printable.right();
+                for (const MeasuringCanvas::Text &other : canvas.texts) {
+                    if (other.text.startsWith('(') && qAbs(other.room.top() - text.room.top()) < 1 && other.room.left() > text.room.left())
+                        next = std::min(next, other.room.left());
+                }
+                double right = text.room.right();
+                const double middle = text.room.center().y();
+                for (const MeasuringCanvas::Text &other : canvas.texts) {
+                    if (other.room.top() < middle && other.room.bottom() > middle && other.room.left() > text.room.left() && other.room.left() < next)
+                        right = std::max(right, other.room.right());
+                }
+                for (const QRectF &box : answerBoxes) {
+                    if (box.top() < middle && box.bottom() > middle && box.left() > text.room.left() && box.left() < next)
+                        right = std::max(right, box.right());
+                }
+                widestRow = std::max(widestRow, right - text.room.left());
+                if (text.room.left() > page.M + 1)
+                    columnsSeen = 2;
+            }
+        }
+        // The answer key's answers, each in its box, in order; none on the question page.
+        QStringList expectedAnswers;
+        if (answers) {
+            for (int index = first; index < first + onPage; ++index) {
+                for (const QuantityPart &part : entries[static_cast<std::size_t>(index)].quantity.asked)
+                    expectedAnswers << QString::fromStdString(part.number);
+            }
+        }
+        if (answerTexts != expectedAnswers)
+            fault("the answers in the boxes are " + answerTexts.join(' ') + where);
+        // The score out of the page's own questions.
+        const QString score = QStringLiteral("\u3000／%1点").arg(onPage);
+        if (std::count_if(canvas.texts.cbegin(), canvas.texts.cend(), [&](const MeasuringCanvas::Text &t) { return t.text == score; }) != 1)
+            fault(QStringLiteral("no score out of %1").arg(onPage) + where);
+
+        // Furigana over exactly the title's and the instruction's kanji of a
+        // later year than the one chosen, none for no year.
+        if (!title || !instruction) {
+            fault("no title or instruction line" + where);
+            continue;
+        }
+        for (const MeasuringCanvas::Text *line : {title, instruction}) {
+            QList<int> later;
+            const std::vector<char32_t> characters = charactersOf(line->text.toStdString());
+            for (int index = 0; index < static_cast<int>(characters.size()); ++index) {
+                const std::optional<int> learned = kanjiYear(characters[static_cast<std::size_t>(index)]);
+                if (year > 0 && learned && *learned > year)
+                    later << index;
+            }
+            QList<int> covered;
+            const auto spans = characterSpans(*line);
+            for (const MeasuringCanvas::Text *reading : ruby) {
+                if (reading->room.bottom() > line->room.top() || reading->room.bottom() < line->room.top() - line->pixels)
+                    continue;
+                for (int index = 0; index < spans.size(); ++index) {
+                    const double middle = (spans[index].first + spans[index].second) / 2;
+                    if (middle > reading->room.left() && middle < reading->room.right() && !covered.contains(index))
+                        covered << index;
+                }
+            }
+            std::sort(covered.begin(), covered.end());
+            if (covered != later)
+                fault(QStringLiteral("furigana over characters %1 of \"%2\", not %3")
+                          .arg(QString::number(covered.size()), line->text, QString::number(later.size())) + where);
+        }
+        if (year == 0 && !ruby.isEmpty())
+            fault("furigana with no year" + where);
+        // Two columns only where the widest row fits in half the width.
+        if (columnsSeen == 2 && widestRow > (page.W - 2 * page.M) / 2.0)
+            fault(QStringLiteral("two columns of rows %1 mm wide").arg(widestRow / pixelsPerMillimetre, 0, 'f', 1) + where);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+    // A page holds what fits of the year's rows, down to the printable area's end.
+    const double rowsRoom = page.U - WorksheetGeometry::of(page, WorksheetType::ofYear(year)).firstRowY;
+    const int rows = perPage / (columnsSeen == 2 ? 2 : 1);
+    QVERIFY(rows * pitchMillimetres * pixelsPerMillimetre <= rowsRoom);
+    QVERIFY((rows + 1) * pitchMillimetres * pixelsPerMillimetre > rowsRoom);
+    qInfo("%d questions a page, %d columns", perPage, columnsSeen == 2 ? 2 : 1);
 }
 
 void WorksheetLayoutTest::paperAreaIsThePdfWritersPage_data()

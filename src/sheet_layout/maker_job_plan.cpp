@@ -56,7 +56,7 @@ void addSheets(std::vector<PlannedPage> &pages, const SheetOptions &options, int
 
 int questionsPerPage(const SheetOptions &options)
 {
-    return options.layout == SheetLayout::Worksheet ? kWorksheetQuestionsPerPage : kRowsPerSheet;
+    return options.layout == SheetLayout::Worksheet ? WorksheetLayout::of(options).questionsPerPage() : kRowsPerSheet;
 }
 
 int pagesPerSet(const SheetOptions &options)

@@ -19,7 +19,8 @@ struct PlannedPage {
     SheetKind kind;
 };
 
-// The questions a page holds in the options' layout, and the question
+// The questions a page holds in the options' layout (on a worksheet, from
+// its paper, school year and kinds: maker_worksheet.h), and the question
 // pages (as many answer pages) a set takes.
 int questionsPerPage(const SheetOptions &options);
 int pagesPerSet(const SheetOptions &options);

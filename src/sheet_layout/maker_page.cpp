@@ -101,7 +101,8 @@ void drawMakerPage(SheetCanvas &canvas, const PageGeometry &page, const SheetOpt
     const std::size_t rows = std::min(perPage, questions.size() - first);
     const auto from = questions.begin() + static_cast<std::ptrdiff_t>(first);
     if (options.layout == SheetLayout::Worksheet) {
-        drawWorksheetPage(canvas, page, std::vector<SheetEntry>(from, from + static_cast<std::ptrdiff_t>(rows)),
+        drawWorksheetPage(canvas, page, WorksheetLayout::of(options),
+                          std::vector<SheetEntry>(from, from + static_cast<std::ptrdiff_t>(rows)),
                           {planned.kind, planned.pair, pagesPerSet(options), static_cast<int>(first) + 1});
     } else {
         SheetBuffer buffer;

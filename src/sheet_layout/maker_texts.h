@@ -40,6 +40,10 @@ inline constexpr const char *kClassField = "\u3000\u3000組\u3000\u3000番";
 inline constexpr const char *kNameField = "名前";
 inline constexpr const char *kDateField = "\u3000\u3000月\u3000\u3000日";
 inline constexpr const char *kScoreField = "点";
+// The score box of a page of 24 questions: "　／24点".
+inline constexpr const char *kScoreOutOf = "\u3000／";
+// The classroom worksheet's line under the fields.
+inline constexpr const char *kWorksheetInstruction = "□にあてはまる数を書きましょう。";
 // "2 / 3": the page among the set's pages of its kind.
 inline constexpr const char *kWorksheetPageOf = " / ";
 // A row, "( 7) 5 mm = 　　　　cm" with room for the answer, or "( 7) 5 mm =

@@ -110,6 +110,18 @@ MistakeJob planMistakeJob(const SheetOptions &options, const std::vector<Mistake
         (set.questions.empty() ? job.withoutMistakes : job.sets).push_back(std::move(set));
     }
     job.options.sets = static_cast<int>(job.sets.size());
+    // The worksheet layout holds as many questions a page as the rows of
+    // the pupils' kinds allow.
+    std::array<bool, kKindCount> ofKind{};
+    for (const MistakePupil &pupil : pupils) {
+        for (const WrongQuestion &question : pupil.questions)
+            ofKind.at(static_cast<std::size_t>(question.kind)) = true;
+    }
+    job.options.kinds.clear();
+    for (int kind = 0; kind < kKindCount; ++kind) {
+        if (ofKind[static_cast<std::size_t>(kind)])
+            job.options.kinds.push_back(kind);
+    }
     job.pages = planPages(job.options);
     return job;
 }

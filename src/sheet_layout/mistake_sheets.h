@@ -50,7 +50,7 @@ struct PupilSet {
 
 // A job of one set per pupil with mistakes, in the order of the pupils.
 struct MistakeJob {
-    // The options given, their sets the job's.
+    // The options given, their sets the job's and their kinds the pupils'.
     SheetOptions options;
     std::vector<PupilSet> sets;
     // The pupils given without a wrong question, who get no set (and so no

@@ -8,7 +8,9 @@
 
 bool isHalfWidth(char32_t character)
 {
-    return (character >= 0x20 && character <= 0x7e) || (character >= 0xff61 && character <= 0xff9f);
+    // ² and ³ of the textbook units too, as the face draws them.
+    return (character >= 0x20 && character <= 0x7e) || character == 0xb2 || character == 0xb3 ||
+           (character >= 0xff61 && character <= 0xff9f);
 }
 
 std::vector<char32_t> charactersOf(const std::string &text)

@@ -9,10 +9,11 @@
 #include <vector>
 
 // The sheet font is a gothic face of fixed widths (IPAGothic, or the MS
-// Gothic it stands in for): what the sheets print of ASCII and half-width
-// katakana is half an em wide, every other character a whole em. Boxes are
-// sized and the SVG page's characters placed by this rule, so that neither
-// needs a face to measure; the site's build holds its font to it.
+// Gothic it stands in for): what the sheets print of ASCII, half-width
+// katakana and the ² and ³ of units is half an em wide, every other
+// character a whole em. Boxes are sized and the SVG page's characters
+// placed by this rule, so that neither needs a face to measure; the site's
+// build holds its font to it.
 bool isHalfWidth(char32_t character);
 
 // The characters of a UTF-8 text; a broken sequence counts as one character.
