@@ -113,7 +113,7 @@ SheetBuffer numberedBuffer()
     SheetBuffer buffer;
     for (std::size_t index = 0; index < buffer.size(); ++index) {
         const std::string number = std::to_string(index + 1);
-        buffer[index] = {" q" + number, "u" + number, "  a" + number};
+        buffer[index] = {" q" + number, "u" + number, "  a" + number, {}};
     }
     return buffer;
 }
@@ -336,7 +336,7 @@ void WorksheetLayoutTest::rowTexts()
     QFETCH(QString, answerRow);
 
     SheetBuffer buffer;
-    buffer[0] = {question.toStdString(), unit.toStdString(), answer.toStdString()};
+    buffer[0] = {question.toStdString(), unit.toStdString(), answer.toStdString(), {}};
     const PageGeometry page = PageGeometry::ofPrintableArea(600, 800);
     for (const auto &[kind, expected] : {std::pair{SheetKind::Question, questionRow}, std::pair{SheetKind::Answer, answerRow}}) {
         RecordingCanvas canvas;

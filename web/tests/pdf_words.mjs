@@ -56,7 +56,14 @@ export function assertSamePlaces(actualPdf, expectedPdf, tolerance, what) {
 export function kindsAnswered(pdf) {
   const kinds = new Set();
   const text = execFileSync('pdftotext', ['-layout', pdf, '-'], { maxBuffer: 1 << 28 }).toString();
-  for (const [, unit, answerUnit] of text.matchAll(/^\s*(?:\(\s*\d+\)\s+)?[\d.]+(\S*)\s+=\s+[\d.]+\s+(\S+)\s*$/gm))
-    kinds.add([unit || '小数', answerUnit].sort().join(' '));
+  // A line holds two rows on a page of two columns, each after its number;
+  // a bare decimal (0.35 = 35%, 35% = 0.35) is one side of the percentages.
+  for (const line of text.split('\n')) {
+    for (const row of line.split(/(?=\(\s*\d+\)\s)/)) {
+      const match = row.match(/^\s*(?:\(\s*\d+\)\s+)?[\d.]+(\S*)\s+=\s+[\d.]+\s*(\S*)\s*$/);
+      if (match)
+        kinds.add([match[1] || '小数', match[2] || '小数'].sort().join(' '));
+    }
+  }
   return kinds;
 }
