@@ -133,16 +133,18 @@ void MistakeBoxesTest::boxesOverDays()
     QCOMPARE(due, dueDays);
 }
 
-// Days are the device's: a miss at 8:00 in Japan is of the day before in
-// UTC; the day after, at 0:30 in Japan, it is due there but not by UTC.
+// Days are the device's: a miss at 7:00 in Japan, made good at 8:00, is of
+// the day before in UTC; it is due on the next day in Japan, from 0:00,
+// which is still the day of the answers in UTC.
 void MistakeBoxesTest::localDays()
 {
-    std::vector<RecordEntry> entries{answerOf('a', false, true, kDayOne + 8 * kHour, 0),
-                                     answerOf('a', true, true, kDayOne + 10 * kHour, 1)};
+    std::vector<RecordEntry> entries{answerOf('a', false, true, kDayOne + 7 * kHour, 0),
+                                     answerOf('a', true, true, kDayOne + 8 * kHour, 1)};
     const std::int64_t halfPastMidnight = kDayOne + kDay + kHour / 2;
+    QCOMPARE(waitingCount(entries, noonOf(0), kJapan), 0);
+    QCOMPARE(waitingCount(entries, halfPastMidnight - kHour, kJapan), 0);
     QCOMPARE(waitingCount(entries, halfPastMidnight, kJapan), 1);
     QCOMPARE(waitingCount(entries, halfPastMidnight, 0), 0);
-    QCOMPARE(waitingCount(entries, halfPastMidnight - kHour, kJapan), 0);
 }
 
 // A hand-in read again and records come in any order: the same boxes.
@@ -206,6 +208,7 @@ void MistakeBoxesTest::nextQuestion_data()
     QTest::newRow("a miss after another question") << "a0W b0R" << "mm-cm" << 0 << "10mm";
     QTest::newRow("not the one just missed") << "a0W b0W" << "mm-cm" << 0 << "10mm";
     QTest::newRow("the lowest box first") << "a0W b0W a0R c0R" << "mm-cm" << 1 << "20mm";
+    QTest::newRow("the lowest box before the longest due") << "b0W b0R a3W c3R" << "mm-cm" << 3 << "10mm";
     QTest::newRow("the longest due first") << "a0W a0R b1W b1R c2R" << "mm-cm" << 2 << "10mm";
     QTest::newRow("made good today, due tomorrow") << "a0W b0R a0R" << "mm-cm" << 0 << "";
     QTest::newRow("the next day") << "a0W b0R a0R" << "mm-cm" << 1 << "10mm";
@@ -250,6 +253,7 @@ void MistakeBoxesTest::doneForTheDay_data()
     QTest::newRow("five right in a row") << "a1R b1R c1R d1R e1R" << "mm-cm" << true;
     QTest::newRow("four") << "a1R b1R c1R d1R" << "mm-cm" << false;
     QTest::newRow("a miss breaks the row") << "a1R b1R c1W d1R e1R f1R g1R" << "mm-cm" << false;
+    QTest::newRow("a miss made good still breaks the row") << "a1R b1R c1W d1R c1R e1R f1R" << "mm-cm" << false;
     QTest::newRow("five after a miss made good") << "c1W a1R c1R d1R e1R f1R" << "mm-cm" << true;
     QTest::newRow("five while a mistake is due") << "c1W a1R b1R d1R e1R f1R" << "mm-cm" << false;
     QTest::newRow("a mistake of yesterday is due") << "g0W a1R b1R c1R d1R e1R" << "mm-cm" << false;
