@@ -59,21 +59,35 @@ std::int64_t daysFromCivil(std::int64_t year, int month, int day)
     return era * 146097 + dayOfEra - 719468;
 }
 
-} // namespace
+constexpr std::int64_t kDay = 86400000;
 
-LocalTime localTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
+// Whole days and the rest of each apart, so that no sum can overflow
+// whatever a record holds.
+struct DayAndRest {
+    std::int64_t days = 0;
+    std::int64_t ofDay = 0;
+};
+DayAndRest localDayAndRest(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
 {
-    // Whole days and the rest of each apart, so that no sum can overflow
-    // whatever a record holds.
-    constexpr std::int64_t kDay = 86400000;
     const std::int64_t zone = std::int64_t{zoneMinutes} * 60000;
     const auto restOf = [](std::int64_t milliseconds) {
         const std::int64_t rest = milliseconds % kDay;
         return rest < 0 ? rest + kDay : rest;
     };
     const std::int64_t rest = restOf(utcMilliseconds) + restOf(zone);
-    const std::int64_t days = floorDivide(utcMilliseconds, kDay) + floorDivide(zone, kDay) + rest / kDay;
-    const std::int64_t ofDay = rest % kDay;
+    return {floorDivide(utcMilliseconds, kDay) + floorDivide(zone, kDay) + rest / kDay, rest % kDay};
+}
+
+} // namespace
+
+std::int64_t localDay(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
+{
+    return localDayAndRest(utcMilliseconds, zoneMinutes).days;
+}
+
+LocalTime localTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes)
+{
+    const auto [days, ofDay] = localDayAndRest(utcMilliseconds, zoneMinutes);
     // Days to a civil date, as in Howard Hinnant's days_from_civil inverse.
     const std::int64_t shifted = days + 719468;
     const std::int64_t era = floorDivide(shifted, 146097);

@@ -21,6 +21,9 @@ struct LocalTime {
     int millisecond = 0;
 };
 LocalTime localTime(std::int64_t utcMilliseconds, std::int32_t zoneMinutes);
+// The same moment's day on its device's calendar, as days since 1970-01-01:
+// the day of localTime, for counting days between records.
+std::int64_t localDay(std::int64_t utcMilliseconds, std::int32_t zoneMinutes);
 
 // "2026-12-30T09:15:02.120+09:00" (ISO 8601 with the record's own offset).
 std::string isoTimestamp(std::int64_t utcMilliseconds, std::int32_t zoneMinutes);

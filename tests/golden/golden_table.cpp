@@ -16,6 +16,10 @@
 #include "core/seeded_random.h"
 #include "core/typed_answer.h"
 #include "core/whole_number_text.h"
+#include "practice/explanation.h"
+#include "practice/mistake_boxes.h"
+#include "practice/practice_course.h"
+#include "practice/spoken_text.h"
 #include "records/json.h"
 #include "records/mistake_kind.h"
 #include "records/record_chart.h"
@@ -30,7 +34,9 @@
 #include "sheet_layout/maker_job_plan.h"
 #include "sheet_layout/mistake_sheets.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <tuple>
@@ -85,6 +91,89 @@ constexpr const char *kRecords = R"([
 {"v":2,"quiz":"e2a4c6b8-0d1f-4a3c-8e5b-7f9a1c3e5d70","step":0,"type":"start","time":1798671600000,"zone":540,"kind":"mm-cm","total":10,"whole":false,"device":"new"},
 {"v":1,"quiz":"e2a4c6b8-0d1f-4a3c-8e5b-7f9a1c3e5d70","step":1,"type":"answer"}
 ])";
+
+// A place-value table as "m|(10cm)|cm: 2.|5| / 2|5|0", a point after the
+// digit it follows.
+std::string placeTableText(const PlaceTable &table)
+{
+    std::string text;
+    for (const PlaceColumn &column : table.columns)
+        text += (text.empty() ? "" : "|") + column.label;
+    text += ":";
+    for (const PlaceRow &row : table.rows) {
+        text += text.back() == ':' ? " " : " / ";
+        for (std::size_t column = 0; column < row.digits.size(); ++column) {
+            text += (column == 0 ? "" : "|") + row.digits[column];
+            if (row.pointAfter == static_cast<int>(column))
+                text += ".";
+        }
+    }
+    return text;
+}
+
+std::string joined(const std::vector<std::string> &lines)
+{
+    std::string text;
+    for (const std::string &line : lines)
+        text += (text.empty() ? "" : " / ") + line;
+    return text;
+}
+
+// Ten times a number, its point moved: "2.5" → "25", "0.48" → "4.8", "3" → "30".
+std::string timesTen(const std::string &number)
+{
+    const std::size_t point = number.find('.');
+    if (point == std::string::npos)
+        return number + "0";
+    std::string whole = number.substr(0, point) + number.substr(point + 1, 1);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    const std::string rest = number.substr(point + 2);
+    return rest.empty() ? whole : whole + "." + rest;
+}
+
+void addExplanation(std::string &table, const std::string &label, const QuantityQuestion &question,
+                    const std::vector<std::string> &typed)
+{
+    const Explanation explanation = explainQuestion(question, typed);
+    std::string answers;
+    for (const std::string &each : typed)
+        answers += "[" + each + "]";
+    table += label + " " + answers + "\t" + joined(explanationLines(explanation)) + "\t" +
+             placeTableText(explanation.places) + "\t" + spokenQuestion(question) + "\t" +
+             joined(spokenExplanation(explanation)) + "\n";
+}
+
+// A pupil's first tries over days, as the drill keeps them: "a0W" is the
+// question a (10mm = □cm, b 20mm, …) missed on day 0, "x3R" 240cm = □m (y
+// 480cm) right on day 3, each a minute after the one before from 9:00 in
+// Japan.
+std::vector<RecordEntry> practiceRecords(std::int64_t dayOne)
+{
+    std::vector<RecordEntry> entries;
+    std::int32_t step = 0;
+    for (const char *answer : {"a0W", "b0W", "a0R", "c0R", "d0R", "e0R", "f0R", "x1W", "a1R", "b1W", "b1R", "x1R",
+                               "b2R", "g2W", "g3R", "a4R", "x4R", "b5R", "g5R", "c5R", "d5R", "e5R", "f5R", "x7R",
+                               "g8R", "a11R", "b12W", "b13R", "a25R"}) {
+        const std::string text = answer;
+        const bool metres = text[0] >= 'x';
+        const int n = metres ? (text[0] - 'x' + 1) * 240 : (text[0] - 'a' + 1) * 10;
+        RecordEntry entry;
+        entry.type = RecordEntry::Type::Answer;
+        entry.quiz = "practice";
+        entry.step = step;
+        entry.time = dayOne + std::int64_t{std::atoi(text.substr(1, text.size() - 2).c_str())} * 86400000 + 9 * 3600000 + step * 60000;
+        entry.zoneMinutes = 540;
+        entry.kind = metres ? "cm-m" : "mm-cm";
+        entry.questionText = (metres ? "   " : "    ") + std::to_string(n) + (metres ? "cm" : "mm");
+        entry.answerText = metres ? " " + std::to_string(n / 100) + "." + std::to_string(n % 100) : "   " + std::to_string(n / 10);
+        entry.answerUnit = metres ? "m" : "cm";
+        entry.right = text.back() == 'R';
+        entry.firstTry = true;
+        entries.push_back(entry);
+        ++step;
+    }
+    return entries;
+}
 
 } // namespace
 
@@ -234,6 +323,49 @@ std::string goldenTable()
         const Mistake mistake = mistakeOf(kind, unit, expected, typed);
         table += std::string(questionKind(kind).name) + " " + unit + " " + bitsOf(expected) + " [" + typed + "]\t" +
                  mistakeKindName(mistake.kind) + " " + std::to_string(mistake.power) + "\n";
+    }
+
+    table += "# explanations: year, kind, question, answers typed; lines, place-value table, spoken question, spoken lines\n";
+    for (const KindYearNumbers &numbers : kKindYears) {
+        const int kind = *kindOfName(numbers.kind);
+        SeededRandom random(4711, static_cast<std::uint32_t>(numbers.year));
+        for (int question = 0; question < 2; ++question) {
+            const QuantityQuestion drawn = drawLessonQuestion(kind, numbers.year, false, random);
+            std::vector<std::string> right;
+            for (const QuantityPart &part : drawn.asked)
+                right.push_back(part.number);
+            std::vector<std::string> tenTimes = right;
+            tenTimes.front() = timesTen(tenTimes.front());
+            const std::string label = std::to_string(numbers.year) + " " + numbers.kind + " " +
+                                      partsText(kind, drawn.given, UnitStyle::Textbook);
+            addExplanation(table, label, drawn, right);
+            addExplanation(table, label, drawn, tenTimes);
+        }
+    }
+    for (const auto &[kind, given, asked, typed] : std::array<std::tuple<int, QuantityPart, QuantityPart, const char *>, 4>{{
+             {1, {"3", true}, {"300", false}, "0.03"}, {1, {"300", false}, {"3", true}, "30000"},
+             {10, {"58", false}, {"0.58", true}, "0.0058"}, {8, {"2", true}, {"2000000", false}, "0.000002"}}}) {
+        addExplanation(table, std::string(questionKind(kind).name) + " " + given.number, {kind, {given}, {asked}}, {typed});
+    }
+
+    table += "# mistakes asked again: day; waiting, due (question, box), mm-cm done, next mm-cm question of year 3\n";
+    const std::vector<RecordEntry> practice = practiceRecords(kDayOne);
+    for (int day = 0; day <= 26; ++day) {
+        const std::int64_t noon = kDayOne + day * std::int64_t{86400000} + 12 * 3600000;
+        std::vector<RecordEntry> kept;
+        for (const RecordEntry &entry : practice) {
+            if (entry.time < noon)
+                kept.push_back(entry);
+        }
+        std::string due;
+        for (const BoxedQuestion &question : dueQuestions(kept, noon, 540))
+            due += " " + question.questionText + ":" + std::to_string(question.box);
+        SeededRandom random(4711, static_cast<std::uint32_t>(day));
+        const PracticeQuestion next = nextPracticeQuestion(kept, 0, 3, noon, 540, random);
+        table += std::to_string(day) + "\t" + std::to_string(waitingCount(kept, noon, 540)) + due + "\t" +
+                 (doneForTheDay(kept, 0, noon, 540) ? "done" : "not done") + "\t" +
+                 partsText(0, next.question.given, UnitStyle::Textbook) + " = " +
+                 partsText(0, next.question.asked, UnitStyle::Textbook) + (next.mistake ? " again" : " fresh") + "\n";
     }
 
     table += "# mistake sets: seed, pupil; question, answer, unit\n";
