@@ -189,6 +189,31 @@ else
 fi
 add_row "maker memory, 2000 pages" "$maker_big_rss kB" "20 pages $maker_small_rss kB" "$maker_rss_ratio" 1.20
 
+# 4b. A classroom worksheet of year 2 (boxes, furigana, larger type) against
+# the drill's layout of the same questions, per page, in one run.
+: > "$work/worksheet_pages" ; : > "$work/drill_pages"
+for _ in $(seq "$maker_runs"); do
+  for layout in worksheet drill; do
+    env -u DISPLAY -u WAYLAND_DISPLAY /usr/bin/time -f "elapsed_s=%e" -a -o "$work/${layout}_pages" \
+      "$build/soratoko-sheets" --grade 2 --count 100 --sets 40 --seed 1 --layout "$layout" \
+      --output "$work/$layout.pdf" >/dev/null 2>&1
+  done
+done
+per_page() { # the runs' file, the PDF: the median milliseconds per page
+  local pages
+  pages=$(pdfinfo "$2" 2>/dev/null | sed -n 's/^Pages: *//p')
+  [ -n "$pages" ] && field elapsed_s < "$1" | median | awk -v pages="$pages" '{ printf "%.3f", $1 * 1000 / pages }'
+}
+worksheet_page_ms=$(per_page "$work/worksheet_pages" "$work/worksheet.pdf")
+drill_page_ms=$(per_page "$work/drill_pages" "$work/drill.pdf")
+if [ -n "$worksheet_page_ms" ] && [ -n "$drill_page_ms" ]; then
+  add_row "maker, a year-2 worksheet page" "$worksheet_page_ms ms" "drill layout $drill_page_ms ms" \
+    "$(ratio "$worksheet_page_ms" "$drill_page_ms")" 3.00
+else
+  echo "bench: the worksheet pages could not be measured" >&2
+  exit 1
+fi
+
 # 5b. What a pupil hands in, natively with the records' own code: the xAPI
 # statements, the table, the QR code's text and the result card of 20,000
 # answers, its time per answer and its peak memory against 10 answers'.
