@@ -329,17 +329,18 @@ const cases = {
     await page.locator('#SeedEdit').fill('77');
     await page.locator('#OnlySetsEdit').fill('5');
     const chosen = () => page.evaluate(() => ({
-      kinds: [...document.querySelectorAll('[id^=KindBox]:checked')].map((box) => box.dataset.kind),
+      kinds: [...document.querySelectorAll('[id^=KindBox]:checked')].map((box) => box.dataset.kind).sort(),
       fields: ['CountBox', 'SetsBox', 'SeedEdit', 'OnlySetsEdit'].map((id) => document.getElementById(id).value),
       whole: document.getElementById('WholeBox').checked,
-      lists: ['PaperBox', 'AnswersBox', 'LayoutBox'].map((id) => document.getElementById(id).selectedIndex),
+      lists: ['PaperBox', 'AnswersBox', 'LayoutBox', 'NumbersBox'].map((id) => document.getElementById(id).selectedIndex),
     }));
     const before = await chosen();
     await page.reload();
     await page.waitForFunction(() => document.body.dataset.ready === 'true');
     const after = await chosen();
     assert.deepEqual(after, { ...before, fields: ['24', '30', '', ''] }, 'the options come back; the seed and the sets do not');
-    assert.deepEqual(after.kinds, kindsOfYear(4));
+    assert.deepEqual(after.kinds, kindsOfYear(4).sort());
+    assert.equal(after.lists[3], 3, "year 4's box chose its numbers, and they are kept");
     const kept = await page.evaluate(() => Object.keys(localStorage));
     assert.deepEqual(kept, ['soratoko-maker-choices'], 'nothing else is kept');
     console.log(`  after a reload: ${after.kinds.length} kinds, ${after.fields[0]} questions, ${after.fields[1]} sets, B5, no answer sheets, worksheet`);
