@@ -39,6 +39,8 @@ private slots:
     void reading_data();
     void reading();
     void kindsInTheTablesOrder();
+    void numbersYears_data();
+    void numbersYears();
     void drawnSeedLetGo();
     void drawnSeedAndTheFieldsTyped_data();
     void drawnSeedAndTheFieldsTyped();
@@ -90,7 +92,37 @@ void MakerChoicesTest::kindsInTheTablesOrder()
     // kg-t is of year 3: named and with its year, it comes once.
     QCOMPARE(chosenKinds({{14}, {3}, false}), kindsOfGrade(3));
     QCOMPARE(chosenKinds({{}, {}, true}).size(), std::size_t{kKindCount});
+    // Years 1 and 6 have no lessons here, so no item in the box.
+    QVERIFY(!numbersYearIndex(1) && !numbersYearIndex(6));
     QVERIFY(chosenKinds({}).empty());
+}
+
+void MakerChoicesTest::numbersYears_data()
+{
+    QTest::addColumn<int>("index"); // in the numbers' box
+    QTest::addColumn<int>("year");  // -1 where the box has no such item
+    QTest::newRow("the maker's own numbers") << 0 << 0;
+    QTest::newRow("year 2") << 1 << 2;
+    QTest::newRow("year 3") << 2 << 3;
+    QTest::newRow("year 4") << 3 << 4;
+    QTest::newRow("year 5") << 4 << 5;
+    QTest::newRow("past the last") << 5 << -1;
+    QTest::newRow("before the first") << -1 << -1;
+}
+
+// The numbers' box lists the maker's own numbers, then each year with
+// lessons; a year chosen there is the year of the options read.
+void MakerChoicesTest::numbersYears()
+{
+    QFETCH(int, index);
+    QFETCH(int, year);
+    QCOMPARE(numbersYearAt(index).value_or(-1), year);
+    if (year < 0)
+        return;
+    QCOMPARE(numbersYearIndex(year).value_or(-1), index);
+    MakerChoices choices = given({0}, "10", "1", "", "5");
+    choices.year = year;
+    QCOMPARE(readMakerChoices(choices, kClock).options.year, year);
 }
 
 void MakerChoicesTest::drawnSeedLetGo()

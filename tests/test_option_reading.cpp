@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -168,36 +169,46 @@ void OptionReadingTest::onlySets()
 void OptionReadingTest::grade_data()
 {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("kinds");
-    // The years in which the Course of Study (2017) brings in the units of
-    // these kinds (the README's table): year 2 mm, cm, m and mL, dL, L; year
-    // 3 km, g, kg and t; year 4 cm², m², km² and a, ha; year 5 cm³, m³ with
-    // L, and ratios as percentages. A year gives these kinds, in the table's
-    // order, and any later kind of the year after them.
-    QTest::newRow("2") << "2" << "mm-cm,cm-m,mm-m,dl-l,ml-dl,ml-l";
-    QTest::newRow("3") << "3" << "m-km,g-kg,kg-t";
-    QTest::newRow("4") << "4" << "cm2-m2,m2-km2,m2-ha,m2-a,a-ha";
-    QTest::newRow("5") << "5" << "cm3-m3,cm3-l,percent";
-    const QString refused = "--grade must be a school year with kinds, 2 to 5, not \"%1\" | ";
-    for (const char *typed : {"1", "6", "0", "7", "two", "2.5", "", " 3", "-3", "300"})
-        QTest::addRow("refused \"%s\"", typed) << typed << refused + typed;
+    QTest::addColumn<QString>("kinds"); // of the year's lessons, or --grade's refusal
+    QTest::addColumn<QString>("numbers"); // --numbers-of-grade's year, or its refusal
+    // A year's lessons ask the kinds whose units it brings in (the README's
+    // table: year 2 mm, cm, m and mL, dL, L; year 3 km, g, kg and t; year 4
+    // cm², m², km² and a, ha; year 5 cm³, m³ with L, and percentages) and the
+    // earlier ones it asks again with its own numbers: tenths in year 3 (cm
+    // and mm, L and dL), thousandths in year 4 (km and m, kg and g, t, L and
+    // mL), decimals of areas in year 5. In the table's order, and any later
+    // kind of the year after them.
+    QTest::newRow("2") << "2" << "mm-cm,cm-m,mm-m,dl-l,ml-dl,ml-l" << "2";
+    QTest::newRow("3") << "3" << "mm-cm,cm-m,m-km,g-kg,dl-l,ml-l,kg-t" << "3";
+    QTest::newRow("4") << "4" << "cm-m,mm-m,m-km,g-kg,cm2-m2,m2-km2,m2-ha,ml-l,kg-t,m2-a,a-ha" << "4";
+    QTest::newRow("5") << "5" << "cm2-m2,m2-ha,cm3-m3,cm3-l,percent" << "5";
+    QTest::newRow("leading zero") << "03" << "mm-cm,cm-m,m-km,g-kg,dl-l,ml-l,kg-t" << "3";
+    const QString kinds = "--grade must be a school year with kinds, 2 to 5, not \"%1\" | ";
+    const QString numbers = "--numbers-of-grade must be a school year with lessons, 2 to 5, not \"%1\" | ";
+    for (const char *typed : {"1", "6", "0", "7", "two", "2.5", "", " 3", "-3", "300", "２", "99999999999"})
+        QTest::addRow("refused \"%s\"", typed) << typed << kinds + typed << numbers + typed;
 }
 
 void OptionReadingTest::grade()
 {
     QFETCH(QString, typed);
     QFETCH(QString, kinds);
-    const auto names = [](const std::vector<int> &read) {
+    QFETCH(QString, numbers);
+    const auto names = [](const int &year) {
         QStringList names;
-        for (const int kind : read)
+        for (const int kind : kindsOfGrade(year))
             names << QString::fromLatin1(questionKind(kind).name);
         return names.join(QLatin1Char(','));
     };
-    const QString read = shown<std::vector<int>>(readGrade(typed.toStdString()), names);
+    const QString read = shown<int>(readGrade(typed.toStdString()), names);
     // A kind added after these is the year's last.
     QCOMPARE(read.left(kinds.size()), kinds);
-    for (const QString &later : read.mid(kinds.size()).split(QLatin1Char(','), Qt::SkipEmptyParts))
-        QCOMPARE(questionKind(*kindOfName(later.toStdString())).grade, typed.toInt());
+    for (const QString &later : read.mid(kinds.size()).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const std::vector<int> years = lessonYearsOf(*kindOfName(later.toStdString()));
+        QVERIFY(std::find(years.begin(), years.end(), typed.toInt()) != years.end());
+    }
+    // The same years give their numbers alone.
+    QCOMPARE(shown<int>(readNumbersOfGrade(typed.toStdString()), wholeText), numbers);
 }
 
 void OptionReadingTest::papers_data()

@@ -163,11 +163,14 @@ void SheetPlanTest::optionsText_data()
     options.paper = Paper::B5;
     QTest::newRow("whole numbers, B5, answers at the end")
         << options << "--kind m-km --kind percent --count 12 --sets 2 --seed 31 --whole --paper B5 --answers end";
+    // Every kind by its name: "all" would take in the kinds added later.
     options = optionsOf(everyKind(), 10, 1, AnswerOrder::Pairs);
     options.seed = 2;
-    QTest::newRow("every kind is all") << options << "--kind all --count 10 --sets 1 --seed 2";
-    options.kinds.pop_back();
-    QVERIFY(::optionsText(options).rfind("--kind all", 0) != 0);
+    QTest::newRow("every kind, each named")
+        << options
+        << "--kind mm-cm --kind cm-m --kind mm-m --kind m-km --kind g-kg --kind cm2-m2 --kind m2-km2 --kind m2-ha "
+           "--kind cm3-m3 --kind cm3-l --kind percent --kind dl-l --kind ml-dl --kind ml-l --kind kg-t --kind m2-a "
+           "--kind a-ha --count 10 --sets 1 --seed 2";
     options.kinds = firstKinds(16);
     QTest::newRow("sixteen kinds, each named")
         << options
@@ -189,6 +192,11 @@ void SheetPlanTest::optionsText_data()
     options = optionsOf({1}, 10, 30, AnswerOrder::Pairs);
     options.onlySets = {2, 6};
     QTest::newRow("only some sets") << options << "--kind cm-m --count 10 --sets 30 --seed 0";
+    // A school year's numbers, after the kinds they are for.
+    options = optionsOf({1, 11}, 24, 2, AnswerOrder::Pairs, SheetLayout::Worksheet);
+    options.year = 3;
+    QTest::newRow("a year's numbers")
+        << options << "--kind cm-m --kind dl-l --numbers-of-grade 3 --count 24 --sets 2 --seed 0 --layout worksheet";
 }
 
 void SheetPlanTest::optionsText()

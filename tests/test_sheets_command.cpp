@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <numeric>
 #include <cwchar>
 
 namespace {
@@ -86,6 +87,8 @@ private slots:
     void setsAskNoQuestionTwice();
     void onlySetsAreThoseOfTheWholeRun();
     void answerKeyCarriesTheOptions();
+    void answerKeyNamesKindsAndYear_data();
+    void answerKeyNamesKindsAndYear();
     void worksheetLayout();
     void worksheetOfEachYear_data();
     void worksheetOfEachYear();
@@ -373,9 +376,52 @@ void SheetsCommandTest::answerKeyCarriesTheOptions()
     // The options read off the paper make the very same sheets.
     QCOMPARE(runSheets(options.split(' ') + QStringList{"--output", path("again.pdf")}).exitCode, 0);
     QCOMPARE(pdfText(path("again.pdf")), pdfText(path("key.pdf")));
-    // Every kind is "all".
-    QCOMPARE(runSheets({"--kind", "all", "--seed", "2", "--output", path("all.pdf")}).exitCode, 0);
-    QCOMPARE(readSheetPages(path("all.pdf")).last().options, QString("--kind all --count 10 --sets 1 --seed 2"));
+}
+
+// The answer key names every kind it meant, never "all", which takes in each
+// kind added later, and the school year of its numbers; read off the paper
+// and given again, the options make the same sheets, page for page.
+void SheetsCommandTest::answerKeyNamesKindsAndYear_data()
+{
+    QTest::addColumn<QStringList>("run");
+    QTest::addColumn<QString>("options"); // as the last answer page prints them
+    const auto named = [](const std::vector<int> &kinds) {
+        QStringList names;
+        for (const int kind : kinds)
+            names << "--kind " + QString::fromLatin1(questionKind(kind).name);
+        return names.join(' ');
+    };
+    std::vector<int> every(kKindCount);
+    std::iota(every.begin(), every.end(), 0);
+    QTest::newRow("every kind") << QStringList{"--kind", "all", "--seed", "2"}
+                                << named(every) + " --count 10 --sets 1 --seed 2";
+    QTest::newRow("year 2") << QStringList{"--grade", "2", "--count", "30", "--seed", "5", "--layout", "worksheet"}
+                            << named(kindsOfGrade(2)) + " --numbers-of-grade 2 --count 30 --sets 1 --seed 5 --layout worksheet";
+    std::vector<int> years35 = kindsOfGrade(3);
+    for (const int kind : kindsOfGrade(5)) {
+        if (std::find(years35.begin(), years35.end(), kind) == years35.end())
+            years35.push_back(kind);
+    }
+    std::sort(years35.begin(), years35.end());
+    QTest::newRow("years 5 and 3: the numbers of 5") << QStringList{"--grade", "5", "--grade", "3", "--seed", "8", "--sets", "2"}
+                                                     << named(years35) + " --numbers-of-grade 5 --count 10 --sets 2 --seed 8";
+    QTest::newRow("a year's kinds with another's numbers")
+        << QStringList{"--numbers-of-grade", "4", "--grade", "3", "--seed", "9"}
+        << named(kindsOfGrade(3)) + " --numbers-of-grade 4 --count 10 --sets 1 --seed 9";
+    QTest::newRow("kinds with a year's numbers") << QStringList{"--kind", "cm-m", "--numbers-of-grade", "3", "--seed", "1"}
+                                                 << "--kind cm-m --numbers-of-grade 3 --count 10 --sets 1 --seed 1";
+}
+
+void SheetsCommandTest::answerKeyNamesKindsAndYear()
+{
+    QFETCH(QStringList, run);
+    QFETCH(QString, options);
+    QCOMPARE(runSheets(run + QStringList{"--output", path("first.pdf")}).exitCode, 0);
+    const QList<SheetPage> pages = readSheetPages(path("first.pdf"));
+    QCOMPARE(pages.last().options, options);
+    QVERIFY(pdfInfo(path("first.pdf")).contains("Creator:         soratoko-sheets " + options + " --output "));
+    QCOMPARE(runSheets(options.split(' ') + QStringList{"--output", path("again.pdf")}).exitCode, 0);
+    QCOMPARE(pdfText(path("again.pdf")).split('\f'), pdfText(path("first.pdf")).split('\f'));
 }
 
 // The worksheet layout: 24 numbered questions a page, a set over several
@@ -480,8 +526,9 @@ void SheetsCommandTest::worksheetOfEachYear()
         QVERIFY2(!text.contains(QString::fromUtf8(drillUnit)), drillUnit);
 }
 
-// --grade picks the kinds of a school year, alone, repeated or mixed with
-// --kind: the same sheets as naming those kinds.
+// --grade picks the kinds of a school year's lessons and its numbers, alone,
+// repeated (the numbers of the highest year) or mixed with --kind: the same
+// sheets as naming those kinds with --numbers-of-grade.
 void SheetsCommandTest::kindsByGrade_data()
 {
     QTest::addColumn<QStringList>("byGrade");
@@ -495,6 +542,7 @@ void SheetsCommandTest::kindsByGrade_data()
             kinds.insert(kinds.end(), ofYear.cbegin(), ofYear.cend());
         }
         std::sort(kinds.begin(), kinds.end());
+        kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
         QStringList arguments;
         for (const int kind : kinds) {
             if (!more.contains(QString::fromLatin1(questionKind(kind).name)))
@@ -502,7 +550,7 @@ void SheetsCommandTest::kindsByGrade_data()
         }
         for (const QString &name : more)
             arguments << "--kind" << name;
-        return arguments;
+        return arguments << "--numbers-of-grade" << QString::number(std::max(years));
     };
     QTest::newRow("year 2") << QStringList{"--grade", "2"} << ofYears({2});
     QTest::newRow("year 3") << QStringList{"--grade", "3"} << ofYears({3});
@@ -511,7 +559,7 @@ void SheetsCommandTest::kindsByGrade_data()
     QTest::newRow("a kind of the year again") << QStringList{"--kind", "kg-t", "--grade", "3", "--grade", "3"}
                                               << ofYears({3}, {"kg-t"});
     QTest::newRow("every year") << QStringList{"--grade", "2", "--grade", "3", "--grade", "4", "--grade", "5"}
-                                << QStringList{"--kind", "all"};
+                                << QStringList{"--kind", "all", "--numbers-of-grade", "5"};
 }
 
 void SheetsCommandTest::kindsByGrade()
@@ -522,6 +570,10 @@ void SheetsCommandTest::kindsByGrade()
     QCOMPARE(runSheets(run + byGrade + QStringList{"--output", path("grade.pdf")}).exitCode, 0);
     QCOMPARE(runSheets(run + byKind + QStringList{"--output", path("kind.pdf")}).exitCode, 0);
     QCOMPARE(pdfText(path("grade.pdf")), pdfText(path("kind.pdf")));
+    // And not those of the maker's own numbers.
+    byKind.resize(byKind.size() - 2);
+    QCOMPARE(runSheets(run + byKind + QStringList{"--output", path("own.pdf")}).exitCode, 0);
+    QVERIFY(pdfText(path("own.pdf")) != pdfText(path("grade.pdf")));
 }
 
 void SheetsCommandTest::sameSeedAnywhere_data()
@@ -623,7 +675,7 @@ void SheetsCommandTest::badInput_data()
     QTest::newRow("output is a folder") << QStringList{"--output", "FOLDER"} << 1 << "cannot write FOLDER: it is a folder";
     // An option of one value given twice: neither value is taken.
     const QList<QStringList> twice{{"count", "5", "7"}, {"sets", "2", "3"}, {"seed", "1", "2"}, {"paper", "A4", "B5"},
-                                   {"answers", "pairs", "end"}, {"output", "FOLDER/a.pdf", "FOLDER/b.pdf"}};
+                                   {"answers", "pairs", "end"}, {"numbers-of-grade", "2", "3"}, {"output", "FOLDER/a.pdf", "FOLDER/b.pdf"}};
     for (const QStringList &option : twice) {
         const QString name = "--" + option[0];
         QTest::addRow("%s twice", qPrintable(name)) << QStringList{name, option[1], name, option[2]} << 2
@@ -637,7 +689,12 @@ void SheetsCommandTest::badInput_data()
     for (const char *grade : {"6", ""}) {
         QTest::addRow("grade \"%s\"", grade) << QStringList{"--grade", grade} << 2
                                               << QStringLiteral("--grade must be a school year with kinds, 2 to 5, not \"%1\"").arg(grade);
+        QTest::addRow("numbers of grade \"%s\"", grade)
+            << QStringList{"--grade", "3", "--numbers-of-grade", grade} << 2
+            << QStringLiteral("--numbers-of-grade must be a school year with lessons, 2 to 5, not \"%1\"").arg(grade);
     }
+    QTest::newRow("numbers of grade in Japanese") << QStringList{"--numbers-of-grade", "1", "LANG-ja"} << 2
+                                                  << QStringLiteral("--numbers-of-grade は授業のある学年（2〜5）にしてください。「1」は使えません");
     // The device is no place for a PDF, and says so.
     QTest::newRow("full device") << QStringList{"--output", "/dev/full"} << 1 << "cannot write /dev/full: No space left on device";
 }
@@ -654,6 +711,7 @@ void SheetsCommandTest::badInput()
     message.replace("FOLDER", folder);
     if (arguments.removeAll("NO-OUTPUT") == 0 && !arguments.contains("--output"))
         arguments << "--output" << target;
+    const QString locale = arguments.removeAll("LANG-ja") != 0 ? QStringLiteral("ja_JP.UTF-8") : QStringLiteral("C.UTF-8");
 
     for (const bool fileThere : {false, true}) {
         QFile::remove(target);
@@ -666,7 +724,7 @@ void SheetsCommandTest::badInput()
         const QByteArray digest = fileDigest(target);
         const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
 
-        const Run run = runSheets(arguments);
+        const Run run = runSheets(arguments, locale);
         QCOMPARE(run.exitCode, exitCode);
         QCOMPARE(run.out, QString());
         QVERIFY2(run.err.endsWith('\n') && run.err.count('\n') == 1, qPrintable(run.err));
@@ -688,11 +746,14 @@ void SheetsCommandTest::helpVersionAndKinds_data()
     QTest::newRow("help in English") << QStringList{"--help"} << "C.UTF-8"
                                      << QStringList{"Usage: ", "--kind <NAME>", "--output <FILE.pdf>",
                                                     "Questions in each set, 1 to 100. Default: 10.",
-                                                    "Paper: A4, B5, Letter, B4 or A3. Default: A4."};
+                                                    "Paper: A4, B5, Letter, B4 or A3. Default: A4.",
+                                                    "--grade <N>", "--numbers-of-grade <N>",
+                                                    "Lists the kinds of question with their school years"};
     QTest::newRow("help in Japanese") << QStringList{"-h"} << "ja_JP.UTF-8"
                                       << QStringList{"使い方: ", "--kind <名前>", "--output <ファイル.pdf>",
                                                      "1セットの問題数。1〜100。省略時: 10。",
-                                                     "用紙: A4、B5、Letter、B4、A3 のどれか。省略時: A4。"};
+                                                     "用紙: A4、B5、Letter、B4、A3 のどれか。省略時: A4。",
+                                                     "--numbers-of-grade <数>"};
     QTest::newRow("help in English elsewhere") << QStringList{"--help"} << "de_DE.UTF-8"
                                                << QStringList{"Whole numbers only."};
     QTest::newRow("version") << QStringList{"--version"} << "C.UTF-8" << QStringList{"soratoko-sheets 3.1.0.0"};
@@ -700,9 +761,18 @@ void SheetsCommandTest::helpVersionAndKinds_data()
     const QStringList labels{"ｍｍ←→ｃｍ", "ｃｍ←→ｍ", "ｍｍ←→ｍ", "ｍ←→ｋｍ", "ｇ←→ｋｇ", "平方ｃｍ←→平方ｍ",
                              "平方ｍ←→平方ｋｍ", "平方ｍ←→ha", "立方ｃｍ←→立方ｍ", "立方ｃｍ←→リットル", "割合←→％",
                              "ｄＬ←→Ｌ", "ｍＬ←→ｄＬ", "ｍＬ←→Ｌ", "ｋｇ←→ｔ", "平方ｍ←→ａ", "ａ←→ha"};
-    for (int kind = 0; kind < labels.size(); ++kind)
-        kinds << kindNames()[kind] + "\t" + labels[kind];
+    // The year that brings in the kind's units, then the years whose lessons ask it.
+    const QList<std::pair<int, QString>> years{
+        {2, "2, 3"}, {2, "2, 3, 4"}, {2, "2, 4"}, {3, "3, 4"}, {3, "3, 4"}, {4, "4, 5"}, {4, "4"}, {4, "4, 5"}, {5, "5"},
+        {5, "5"}, {5, "5"}, {2, "2, 3"}, {2, "2"}, {2, "2, 3, 4"}, {3, "3, 4"}, {4, "4"}, {4, "4"}};
+    QStringList inJapanese;
+    for (int kind = 0; kind < labels.size(); ++kind) {
+        const QString head = kindNames()[kind] + "\t" + labels[kind] + "\t";
+        kinds << head + QStringLiteral("brought in in year %1\tin the lessons of years %2").arg(years[kind].first).arg(years[kind].second);
+        inJapanese << head + QStringLiteral("%1年\t%2年の授業").arg(years[kind].first).arg(QString(years[kind].second).replace(", ", "・"));
+    }
     QTest::newRow("kinds") << QStringList{"--list-kinds"} << "C.UTF-8" << kinds;
+    QTest::newRow("kinds in Japanese") << QStringList{"--list-kinds"} << "ja_JP.UTF-8" << inJapanese;
 }
 
 void SheetsCommandTest::helpVersionAndKinds()

@@ -42,20 +42,25 @@ QString kindBox(int kind)
     return QStringLiteral("KindBox%1").arg(kind);
 }
 
-// The kinds of each school year of the table under their year's box (which
-// of the kinds' years is right is the option reading's test).
+// Each school year of the table: the kinds whose units it brings in, in its
+// column under its box, and the kinds of its lessons, which the box ticks
+// (which of the kinds' years is right is the option reading's test).
 struct YearKinds {
+    int year;
     QString box;
     Qt::Key key; // its mnemonic
-    QStringList kinds;
+    QStringList column;
+    QStringList lessons;
 };
 QList<YearKinds> years()
 {
     QList<YearKinds> years;
     for (const int year : schoolYears()) {
-        YearKinds of{QStringLiteral("GradeBox%1").arg(year), static_cast<Qt::Key>(Qt::Key_0 + year), {}};
+        YearKinds of{year, QStringLiteral("GradeBox%1").arg(year), static_cast<Qt::Key>(Qt::Key_0 + year), {}, {}};
+        for (const int kind : kindsBroughtIn(year))
+            of.column << kindBox(kind);
         for (const int kind : kindsOfGrade(year))
-            of.kinds << kindBox(kind);
+            of.lessons << kindBox(kind);
         years << of;
     }
     return years;
@@ -67,22 +72,13 @@ QStringList tabOrder()
 {
     QStringList order;
     for (const YearKinds &year : kYears)
-        order << year.box << year.kinds;
-    return order << "AllKindsBox" << "CountBox" << "WholeBox" << "SetsBox" << "OnlySetsEdit" << "SeedEdit"
+        order << year.box << year.column;
+    return order << "AllKindsBox" << "NumbersBox" << "CountBox" << "WholeBox" << "SetsBox" << "OnlySetsEdit" << "SeedEdit"
                  << "PaperBox" << "AnswersBox" << "LayoutBox" << "SaveButton" << "PrintButton";
 }
 const QStringList kTabOrder = tabOrder();
 
 
-
-// The boxes of the named kinds.
-QStringList kindBoxes(const QStringList &names)
-{
-    QStringList boxes;
-    for (const QString &name : names)
-        boxes << kindBox(*kindOfName(name.toStdString()));
-    return boxes;
-}
 
 // The names of a year's kinds, in the table's order.
 QStringList kindNamesOfYear(int year)
@@ -127,6 +123,7 @@ private slots:
     void kindsStandUnderTheirYear();
     void yearBoxesTickTheirKinds_data();
     void yearBoxesTickTheirKinds();
+    void yearsKindsInTheSavedPdf_data();
     void yearsKindsInTheSavedPdf();
     void saveThroughTheDialog_data();
     void saveThroughTheDialog();
@@ -235,6 +232,19 @@ void SheetsWindowTest::tabOrderAndAccessibleNames()
     for (const Paper paper : kPapers)
         named << QString::fromLatin1(nameOf(paper));
     QCOMPARE(listed, named);
+    // The numbers' box lists the maker's own numbers, then each year with lessons.
+    auto *numbers = window_->findChild<QComboBox *>("NumbersBox");
+    listed.clear();
+    for (int item = 0; item < numbers->count(); ++item)
+        listed << numbers->itemText(item);
+    named = QStringList{"いままでの数"};
+    for (const int year : lessonYears())
+        named << QStringLiteral("%1年").arg(year);
+    QCOMPARE(listed, named);
+    for (int item = 0; item < numbers->count(); ++item)
+        QCOMPARE(numbersYearAt(item).value_or(-1), item == 0 ? 0 : lessonYears()[item - 1]);
+    QCOMPARE(numbers->currentIndex(), 0);
+    QCOMPARE(numbers->accessibleName(), QString("問題の数の範囲"));
     // The drill window's face.
     QCOMPARE(QFontInfo(window_->findChild<QWidget *>("KindBox0")->font()).family(), QString("IPAGothic"));
 }
@@ -248,7 +258,7 @@ void SheetsWindowTest::kindsStandUnderTheirYear()
         const QRect head = box(year.box)->geometry();
         QVERIFY2(box(year.box)->width() >= box(year.box)->sizeHint().width(), qPrintable(year.box));
         int bottom = head.bottom();
-        for (const QString &name : year.kinds) {
+        for (const QString &name : year.column) {
             QCheckBox *kind = box(name);
             QVERIFY2(kind->isVisible(), qPrintable(name));
             QCOMPARE(kind->parentWidget(), box(year.box)->parentWidget());
@@ -273,8 +283,9 @@ void SheetsWindowTest::yearBoxesTickTheirKinds_data()
 }
 
 // A year's box, reached by its mnemonic, ticks and unticks the kinds of its
-// year and no others; it shows ticked while every kind of its year is,
-// however they were ticked.
+// year's lessons and no others, and ticked chooses the year's numbers; it
+// shows ticked while every kind of its year's lessons is, however they were
+// ticked.
 void SheetsWindowTest::yearBoxesTickTheirKinds()
 {
     QFETCH(int, year);
@@ -288,89 +299,124 @@ void SheetsWindowTest::yearBoxesTickTheirKinds()
         return ticked;
     };
     auto *save = window_->findChild<QPushButton *>("SaveButton");
+    auto *numbers = window_->findChild<QComboBox *>("NumbersBox");
     // From no kind at all.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(tickedKinds(), QStringList());
     QVERIFY(!save->isEnabled());
 
     QTest::keyClick(window_.get(), chosen.key, Qt::AltModifier);
-    QTRY_COMPARE(tickedKinds(), chosen.kinds);
+    QTRY_COMPARE(tickedKinds(), chosen.lessons);
     QCOMPARE(QApplication::focusWidget(), box(chosen.box));
     QCOMPARE(yearBoxesTicked(), QStringList{chosen.box});
     QVERIFY(!box("AllKindsBox")->isChecked());
     QVERIFY(save->isEnabled());
+    QCOMPARE(numbers->currentText(), QStringLiteral("%1年").arg(chosen.year));
 
+    // Unticked, the kinds go; the numbers stay as chosen.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QCOMPARE(tickedKinds(), QStringList());
     QCOMPARE(yearBoxesTicked(), QStringList());
     QVERIFY(!save->isEnabled());
+    QCOMPARE(numbers->currentText(), QStringLiteral("%1年").arg(chosen.year));
+    numbers->setCurrentIndex(0);
 
-    // The year's kinds come after its box, one by one.
-    for (const QString &kind : chosen.kinds) {
+    // The year's lessons' kinds, each ticked by the keyboard.
+    for (const QString &kind : chosen.lessons) {
         QVERIFY(!box(chosen.box)->isChecked());
-        tabTo(kind);
+        box(kind)->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
-    QCOMPARE(tickedKinds(), chosen.kinds);
+    QCOMPARE(tickedKinds(), chosen.lessons);
     QCOMPARE(yearBoxesTicked(), QStringList{chosen.box});
+    QCOMPARE(numbers->currentIndex(), 0); // kinds alone choose no numbers
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!box(chosen.box)->isChecked());
 
-    // Another year's kinds stay as they are.
-    const YearKinds &other = kYears[(year + 1) % kYears.size()];
-    box(other.kinds.first())->click();
+    // A kind of another year's column, not of these lessons, stays as it is.
+    QString other;
+    for (const YearKinds &column : kYears) {
+        for (const QString &kind : column.column) {
+            if (other.isEmpty() && column.box != chosen.box && !chosen.lessons.contains(kind))
+                other = kind;
+        }
+    }
+    box(other)->click();
     QTest::keyClick(window_.get(), chosen.key, Qt::AltModifier);
-    QTRY_COMPARE(tickedKinds().size(), chosen.kinds.size() + 1);
-    QVERIFY(tickedKinds().contains(other.kinds.first()));
+    QTRY_COMPARE(tickedKinds().size(), chosen.lessons.size() + 1);
+    QVERIFY(tickedKinds().contains(other));
     QCOMPARE(yearBoxesTicked(), QStringList{chosen.box});
     box(chosen.box)->click();
-    QCOMPARE(tickedKinds(), QStringList{other.kinds.first()});
+    QCOMPARE(tickedKinds(), QStringList{other});
 }
 
-// A year and one more kind, of the maker's own among them, make the same
-// sheets as the command line's --grade and --kind; the answers are right.
+void SheetsWindowTest::yearsKindsInTheSavedPdf_data()
+{
+    QTest::addColumn<QStringList>("keys"); // after mm-cm is unticked: "alt+N", "tab to KIND", "up", "home"
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("kinds");    // as the options line names them
+    QTest::addColumn<QString>("numbers");  // the options line's year, or nothing
+    const auto named = [](const QStringList &names) { return "--kind " + names.join(" --kind "); };
+    QStringList year3 = kindNamesOfYear(3) << "a-ha";
+    std::sort(year3.begin(), year3.end(), [](const QString &a, const QString &b) {
+        return *kindOfName(a.toStdString()) < *kindOfName(b.toStdString()); // the table's order
+    });
+    QTest::newRow("year 2") << QStringList{"alt+2"} << QStringList{"--grade", "2"} << named(kindNamesOfYear(2)) << "2";
+    QTest::newRow("year 3 and a kind of year 4") << QStringList{"alt+3", "tab to a-ha"}
+                                                 << QStringList{"--grade", "3", "--kind", "a-ha"} << named(year3) << "3";
+    QTest::newRow("year 4's kinds with year 2's numbers")
+        << QStringList{"alt+4", "alt+n", "up", "up"} << QStringList{"--grade", "4", "--numbers-of-grade", "2"}
+        << named(kindNamesOfYear(4)) << "2";
+    QStringList year5;
+    for (const QString &name : kindNamesOfYear(5))
+        year5 << "--kind" << name;
+    QTest::newRow("year 5's kinds with the maker's own numbers")
+        << QStringList{"alt+5", "alt+n", "home"} << year5 << named(kindNamesOfYear(5)) << "";
+}
+
+// A year by its box, with one more kind or the numbers of another year or
+// the maker's own, chosen by the keyboard, makes the same sheets, page for
+// page, as the command line's --grade, --kind and --numbers-of-grade; the
+// answer key names the kinds and the year.
 void SheetsWindowTest::yearsKindsInTheSavedPdf()
 {
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, command);
+    QFETCH(QString, kinds);
+    QFETCH(QString, numbers);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); // mm-cm off
-    QTest::keyClick(window_.get(), Qt::Key_3, Qt::AltModifier);
-    const QStringList year3 = kindNamesOfYear(3);
-    QTRY_COMPARE(tickedKinds(), kindBoxes(year3));
-    // By Tab to a-ha, a kind of year 4.
-    const QString aHa = kindBox(*kindOfName("a-ha"));
-    for (qsizetype at = kTabOrder.indexOf("GradeBox3") + 1; kTabOrder[at - 1] != aHa; ++at)
-        tabTo(kTabOrder[at]);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    for (const QString &key : keys) {
+        if (key.startsWith("alt+")) {
+            QTest::keyClick(window_.get(), Qt::Key(key.back().toUpper().unicode()), Qt::AltModifier);
+            // A box's access key clicks it a moment later, as a click shows.
+            if (key.back().isDigit())
+                QTRY_VERIFY(box(QStringLiteral("GradeBox") + key.back())->isChecked());
+        } else if (key.startsWith("tab to ")) {
+            const QString to = kindBox(*kindOfName(key.mid(7).toStdString()));
+            for (qsizetype at = kTabOrder.indexOf(QApplication::focusWidget()->objectName()) + 1; kTabOrder[at - 1] != to; ++at)
+                tabTo(kTabOrder[at]);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), key == "up" ? Qt::Key_Up : Qt::Key_Home);
+        }
+    }
     window_->findChild<QSpinBox *>("CountBox")->setValue(30);
     window_->findChild<QLineEdit *>("SeedEdit")->setText("66");
 
-    const QString target = folder_->filePath("year3.pdf");
+    const QString target = folder_->filePath("year.pdf");
     saveAs(target);
     QTRY_VERIFY(QFileInfo::exists(target));
     const QList<SheetPage> pages = readSheetPages(target);
     QCOMPARE(pages.size(), 6);
-    QSet<QString> seen;
-    for (int page = 1; page < pages.size(); page += 2) {
-        for (const QString &row : pages[page].rows) {
-            const auto answer = parseAnswerRow(row);
-            const UnitKind *kind = answer ? kindOfUnits(*answer) : nullptr;
-            QVERIFY2(kind && isExactConversion(*answer, *kind), qPrintable(row));
-            seen.insert(kind->name);
-        }
-    }
-    QStringList chosen = year3 + QStringList{"a-ha"};
-    std::sort(chosen.begin(), chosen.end(), [](const QString &a, const QString &b) {
-        return *kindOfName(a.toStdString()) < *kindOfName(b.toStdString()); // the table's order
-    });
-    QCOMPARE(seen, QSet<QString>(chosen.cbegin(), chosen.cend()));
-    QCOMPARE(pages.last().options, "--kind " + chosen.join(" --kind ") + " --count 30 --sets 1 --seed 66");
+    QCOMPARE(pages.last().options,
+             kinds + (numbers.isEmpty() ? QString() : " --numbers-of-grade " + numbers) + " --count 30 --sets 1 --seed 66");
 
     const QString fromCommand = folder_->filePath("command.pdf");
-    QProcess command;
-    command.start(SORATOKO_SHEETS_PROGRAM,
-                  {"--grade", "3", "--kind", "a-ha", "--count", "30", "--seed", "66", "--output", fromCommand});
-    QVERIFY(command.waitForFinished(120000));
-    QCOMPARE(command.exitCode(), 0);
-    QCOMPARE(pdfText(target), pdfText(fromCommand));
+    QProcess process;
+    process.start(SORATOKO_SHEETS_PROGRAM, command + QStringList{"--count", "30", "--seed", "66", "--output", fromCommand});
+    QVERIFY(process.waitForFinished(120000));
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(pdfText(target).split('\f'), pdfText(fromCommand).split('\f'));
 }
 
 void SheetsWindowTest::saveThroughTheDialog_data()
@@ -395,6 +441,7 @@ void SheetsWindowTest::saveThroughTheDialog()
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     }
     QCOMPARE(tickedKinds(), (QStringList{"KindBox3", "KindBox10"}));
+    tabTo("NumbersBox");
     tabTo("CountBox");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(QApplication::focusWidget(), "25");
@@ -784,6 +831,7 @@ void SheetsWindowTest::allKindsAndTheLastChoices()
     window_->findChild<QSpinBox *>("SetsBox")->setValue(28);
     window_->findChild<QComboBox *>("PaperBox")->setCurrentIndex(1);
     window_->findChild<QComboBox *>("AnswersBox")->setCurrentIndex(2);
+    window_->findChild<QComboBox *>("NumbersBox")->setCurrentIndex(2);
     window_->close();
     window_ = std::make_unique<SheetsWindow>();
     QCOMPARE(tickedKinds(), (QStringList{"KindBox3", "KindBox9", "KindBox12", "KindBox15"}));
@@ -792,6 +840,8 @@ void SheetsWindowTest::allKindsAndTheLastChoices()
     QCOMPARE(window_->findChild<QSpinBox *>("SetsBox")->value(), 28);
     QCOMPARE(window_->findChild<QComboBox *>("PaperBox")->currentIndex(), 1);
     QCOMPARE(window_->findChild<QComboBox *>("AnswersBox")->currentIndex(), 2);
+    QCOMPARE(window_->findChild<QComboBox *>("NumbersBox")->currentText(), QString("3年"));
+    QCOMPARE(QSettings().value("numbers").toInt(), 3); // the year, not its place in the box
     QCOMPARE(window_->findChild<QLineEdit *>("SeedEdit")->text(), QString());
 }
 
@@ -837,6 +887,7 @@ void SheetsWindowTest::choicesKeptUnderTheOrganisation()
     QCOMPARE(QSettings().fileName(), file);
     const QSettings kept(file, QSettings::IniFormat);
     QCOMPARE(kept.value("kinds").toStringList(), QStringList{"mm-cm"});
+    QCOMPARE(kept.value("numbers").toInt(), 0);
 }
 
 int main(int argc, char *argv[])

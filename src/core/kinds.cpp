@@ -137,6 +137,17 @@ std::vector<int> lessonYears()
     return years;
 }
 
+std::vector<int> lessonYearsOf(int kind)
+{
+    const char *name = questionKind(kind).name;
+    std::vector<int> years;
+    for (const KindYearNumbers &numbers : kKindYears) {
+        if (sameName(numbers.kind, name))
+            years.push_back(numbers.year);
+    }
+    return years;
+}
+
 std::vector<int> schoolYears()
 {
     std::vector<int> years;

@@ -181,6 +181,9 @@ const KindYearNumbers &kindYearNumbers(int kind, int year);
 // The school years with rows of kinds, from the lowest.
 std::vector<int> lessonYears();
 
+// The school years whose lessons ask the kind (its rows), from the lowest.
+std::vector<int> lessonYearsOf(int kind);
+
 // Indexed from 0 to kKindCount - 1; any other index is a fault of the caller.
 const QuestionKindInfo &questionKind(int kind);
 

@@ -7,6 +7,7 @@
 #include "core/kinds.h"
 #include "sheet_layout/clock_seed.h"
 
+#include <algorithm>
 #include <array>
 
 std::vector<int> chosenKinds(const KindChoice &choice)
@@ -33,6 +34,27 @@ bool everyKindChosen(const SheetOptions &options)
     return options.kinds.size() == static_cast<std::size_t>(kKindCount);
 }
 
+std::optional<int> numbersYearAt(int index)
+{
+    if (index == 0)
+        return SheetOptions{}.year;
+    const std::vector<int> years = lessonYears();
+    if (index < 0 || index > static_cast<int>(years.size()))
+        return std::nullopt;
+    return years[static_cast<std::size_t>(index - 1)];
+}
+
+std::optional<int> numbersYearIndex(int year)
+{
+    if (year == SheetOptions{}.year)
+        return 0;
+    const std::vector<int> years = lessonYears();
+    const auto at = std::find(years.begin(), years.end(), year);
+    if (at == years.end())
+        return std::nullopt;
+    return static_cast<int>(at - years.begin()) + 1;
+}
+
 MakerReading readMakerChoices(const MakerChoices &choices, std::int64_t clockMilliseconds)
 {
     MakerReading reading;
@@ -42,6 +64,7 @@ MakerReading readMakerChoices(const MakerChoices &choices, std::int64_t clockMil
     options.paper = choices.paper;
     options.answers = choices.answers;
     options.layout = choices.layout;
+    options.year = choices.year;
     // The sets to make are read against the number of sets, so that goes first.
     const bool seedLeftEmpty = makerFieldText(choices.seed).empty();
     for (const auto &[field, typed] : {std::pair{MakerField::Count, &choices.count}, std::pair{MakerField::Sets, &choices.sets},

@@ -25,8 +25,8 @@ struct KindChoice {
 // a set mixes them, the same from every face.
 std::vector<int> chosenKinds(const KindChoice &choice);
 
-// Whether the options take every kind, which the options line and the file
-// name the window offers call "all".
+// Whether the options take every kind, which the file name the window
+// offers calls "all".
 bool everyKindChosen(const SheetOptions &options);
 
 // What a teacher gave the maker's window or its page: the fields' texts as
@@ -41,7 +41,15 @@ struct MakerChoices {
     Paper paper = SheetOptions{}.paper;
     AnswerOrder answers = SheetOptions{}.answers;
     SheetLayout layout = SheetOptions{}.layout;
+    // The school year whose numbers the questions take (SheetOptions::year).
+    int year = SheetOptions{}.year;
 };
+
+// The numbers' box (数の範囲) lists the maker's own numbers first, then each
+// of lessonYears(): the year at a box's index, or none when the index is not
+// in the list; and the index of a year, or none for a year not listed.
+std::optional<int> numbersYearAt(int index);
+std::optional<int> numbersYearIndex(int year);
 
 // A value the maker refuses, with the field it belongs to, in the maker's
 // own words (maker_texts.h).

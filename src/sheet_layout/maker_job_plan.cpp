@@ -8,7 +8,6 @@
 #include "core/question_draw.h"
 #include "core/seeded_random.h"
 #include "sheet_layout/maker_worksheet.h"
-#include "sheet_layout/maker_choices.h"
 #include "sheet_layout/maker_texts.h"
 #include "sheet_layout/option_names.h"
 #include "sheet_layout/sheet_questions.h"
@@ -141,12 +140,12 @@ std::string optionsText(const SheetOptions &options)
     const auto add = [&text](const char *option, const std::string &value = {}) {
         text += (text.empty() ? "" : " ") + std::string(option) + (value.empty() ? "" : " " + value);
     };
-    if (everyKindChosen(options)) {
-        add(sheetTexts::kOptionKind, kAllKinds);
-    } else {
-        for (const int kind : options.kinds)
-            add(sheetTexts::kOptionKind, questionKind(kind).name);
-    }
+    // Each kind by its name: "all" takes in every kind added later, which
+    // would make other sheets.
+    for (const int kind : options.kinds)
+        add(sheetTexts::kOptionKind, questionKind(kind).name);
+    if (options.year != 0)
+        add(sheetTexts::kOptionNumbersOfGrade, std::to_string(options.year));
     add(sheetTexts::kOptionCount, std::to_string(options.count));
     add(sheetTexts::kOptionSets, std::to_string(options.sets));
     add(sheetTexts::kOptionSeed, std::to_string(options.seed));

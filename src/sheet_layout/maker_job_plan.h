@@ -45,7 +45,8 @@ std::vector<SheetEntry> drawQuestions(const std::vector<int> &kinds, bool wholeO
 std::string footerText(const SheetOptions &options, int set, SheetKind kind);
 
 // The options as the maker's command line takes them, every one that shapes
-// the sheets ("--kind mm-cm --kind cm-m --count 10 --sets 30 --seed 4711"),
-// for the answer pages and the PDF's document information: given again,
-// they make the same sheets.
+// the sheets ("--kind mm-cm --kind cm-m --numbers-of-grade 2 --count 10
+// --sets 30 --seed 4711"), every kind by its name, for the answer pages and
+// the PDF's document information: given again, in this version or a later
+// one with more kinds, they make the same sheets.
 std::string optionsText(const SheetOptions &options);

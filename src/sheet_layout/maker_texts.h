@@ -59,6 +59,7 @@ inline constexpr const char *kFooterSeed = "\u3000シード ";
 // An answer page's options under the footer, as the command line takes
 // them: "--kind mm-cm --count 10 --sets 30 --seed 4711" (maker_job_plan.h).
 inline constexpr const char *kOptionKind = "--kind";
+inline constexpr const char *kOptionNumbersOfGrade = "--numbers-of-grade";
 inline constexpr const char *kOptionCount = "--count";
 inline constexpr const char *kOptionSets = "--sets";
 inline constexpr const char *kOptionSeed = "--seed";

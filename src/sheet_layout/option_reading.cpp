@@ -8,6 +8,7 @@
 #include "sheet_layout/set_list.h"
 #include "sheet_layout/sheet_options.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -29,6 +30,16 @@ std::optional<std::uint64_t> numberWithin(std::string_view typed, std::uint64_t 
     if (value < lowest)
         return std::nullopt;
     return value;
+}
+
+// No year has more than one digit; a longer text is none.
+std::optional<int> lessonYearOf(std::string_view typed)
+{
+    const auto year = numberWithin(typed, 0, 99);
+    const std::vector<int> years = lessonYears();
+    if (!year || std::find(years.begin(), years.end(), static_cast<int>(*year)) == years.end())
+        return std::nullopt;
+    return static_cast<int>(*year);
 }
 
 OptionMessage message(const char *text, std::vector<std::string> arguments)
@@ -71,12 +82,16 @@ OptionReading<std::uint32_t> readSeed(std::string_view typed)
                    {std::to_string(kHighest), std::string(typed)});
 }
 
-OptionReading<std::vector<int>> readGrade(std::string_view typed)
+OptionReading<int> readGrade(std::string_view typed)
 {
-    // No year has more than one digit's worth of kinds; a longer text is none.
-    const auto year = numberWithin(typed, 0, 99);
-    std::vector<int> kinds = year ? kindsOfGrade(static_cast<int>(*year)) : std::vector<int>{};
-    if (!kinds.empty())
-        return kinds;
+    if (const auto year = lessonYearOf(typed))
+        return *year;
     return message("--grade must be a school year with kinds, 2 to 5, not \"%1\"", {std::string(typed)});
+}
+
+OptionReading<int> readNumbersOfGrade(std::string_view typed)
+{
+    if (const auto year = lessonYearOf(typed))
+        return *year;
+    return message("--numbers-of-grade must be a school year with lessons, 2 to 5, not \"%1\"", {std::string(typed)});
 }

@@ -32,5 +32,8 @@ OptionReading<int> readSetCount(std::string_view typed);
 OptionReading<std::vector<int>> readOnlySets(std::string_view typed, int sets);
 // A seed, 0 to 4294967295, as digits only.
 OptionReading<std::uint32_t> readSeed(std::string_view typed);
-// The kinds of a school year, from 2 to 5 as digits.
-OptionReading<std::vector<int>> readGrade(std::string_view typed);
+// A school year with lessons (lessonYears(), 2 to 5) as digits: --grade,
+// which takes the kinds of the year's lessons and its numbers, and
+// --numbers-of-grade, which takes its numbers alone.
+OptionReading<int> readGrade(std::string_view typed);
+OptionReading<int> readNumbersOfGrade(std::string_view typed);

@@ -11,6 +11,7 @@
 
 #include "core/kinds.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -48,9 +49,14 @@ CommandLine::CommandLine()
                 .arg(QString::fromStdString(allKindNames())),
             tr("NAME")),
       grade_(QStringLiteral("grade"),
-             tr("The kinds of a school year (学年), 2 to 5, in which the Course of Study brings in their units; "
-                "may be repeated and mixed with --kind."),
+             tr("The kinds of a school year's lessons (学年), 2 to 5, and the year's numbers: those a class of "
+                "the year has learned (whole numbers in year 2, tenths in year 3, mixed units as 1m20cm); "
+                "may be repeated (the numbers of the highest year) and mixed with --kind."),
              tr("N")),
+      numbersOfGrade_(QStringLiteral("numbers-of-grade"),
+                      tr("The numbers of a school year's lessons, 2 to 5, for the kinds chosen, over those of "
+                         "--grade. Without it and --grade, the numbers are those of every version before 3.2."),
+                      tr("N")),
       count_(QStringLiteral("count"), tr("Questions in each set, 1 to 100. Default: 10."), tr("N")),
       whole_(QStringLiteral("whole"), tr("Whole numbers only.")),
       sets_(QStringLiteral("sets"), tr("Number of different sets, 1 to 100. Default: 1."), tr("N")),
@@ -74,7 +80,8 @@ CommandLine::CommandLine()
       output_(QStringLiteral("output"), tr("The PDF file to write; - writes it to standard output."), tr("FILE.pdf")),
       print_(QStringLiteral("print"), tr("Prints the whole run as one job on the default printer.")),
       printer_(QStringLiteral("printer"), tr("Prints the whole run as one job on this printer."), tr("NAME")),
-      listKinds_(QStringLiteral("list-kinds"), tr("Lists the kinds of question and exits.")),
+      listKinds_(QStringLiteral("list-kinds"), tr("Lists the kinds of question with their school years (the year that brings in their units, "
+                    "then the years whose lessons ask them) and exits.")),
       help_({QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help and exits.")),
       version_({QStringLiteral("v"), QStringLiteral("version")}, tr("Shows the version and exits."))
 {
@@ -89,7 +96,7 @@ CommandLine::CommandLine()
 
 QList<QCommandLineOption> CommandLine::options() const
 {
-    return {kind_, grade_, count_, whole_, sets_, onlySets_, seed_, paper_, layout_, answers_, output_, print_, printer_,
+    return {kind_, grade_, numbersOfGrade_, count_, whole_, sets_, onlySets_, seed_, paper_, layout_, answers_, output_, print_, printer_,
             listKinds_, help_, version_};
 }
 
@@ -138,7 +145,7 @@ CommandLineRequest CommandLine::read(const QStringList &arguments)
         return request;
     }
     // An option of one value given twice is a slip, not a wish for the last.
-    for (const QCommandLineOption *single : {&count_, &sets_, &onlySets_, &seed_, &paper_, &layout_, &answers_, &output_, &printer_}) {
+    for (const QCommandLineOption *single : {&numbersOfGrade_, &count_, &sets_, &onlySets_, &seed_, &paper_, &layout_, &answers_, &output_, &printer_}) {
         if (parser_.values(*single).size() > 1) {
             request.error = tr("--%1 is given more than once; give it once").arg(single->names().constFirst());
             return request;
@@ -177,13 +184,17 @@ bool CommandLine::readKinds(CommandLineRequest &request) const
         }
         choice.kinds.push_back(*kind);
     }
-    for (const QString &year : parser_.values(grade_)) {
-        std::vector<int> kinds;
-        if (!take(readGrade(year.toStdString()), kinds, request))
+    for (const QString &typed : parser_.values(grade_)) {
+        int year = 0;
+        if (!take(readGrade(typed.toStdString()), year, request))
             return false;
-        choice.kinds.insert(choice.kinds.end(), kinds.begin(), kinds.end());
+        choice.years.push_back(year);
+        request.options.year = std::max(request.options.year, year);
     }
-    if (names.isEmpty() && parser_.values(grade_).isEmpty())
+    if (parser_.isSet(numbersOfGrade_) &&
+        !take(readNumbersOfGrade(parser_.value(numbersOfGrade_).toStdString()), request.options.year, request))
+        return false;
+    if (names.isEmpty() && choice.years.empty())
         return true;
     request.options.kinds = chosenKinds(choice);
     return true;

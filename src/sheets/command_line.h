@@ -43,6 +43,7 @@ private:
     QCommandLineParser parser_;
     QCommandLineOption kind_;
     QCommandLineOption grade_;
+    QCommandLineOption numbersOfGrade_;
     QCommandLineOption count_;
     QCommandLineOption whole_;
     QCommandLineOption sets_;

@@ -25,6 +25,18 @@ class SheetsCommand {
     Q_DECLARE_TR_FUNCTIONS(SheetsCommand)
 
 public:
+    // A kind's line of --list-kinds: its name and caption, the year that
+    // brings in its units and the years whose lessons ask it.
+    static QString kindLine(int kind)
+    {
+        const QuestionKindInfo &info = questionKind(kind);
+        QStringList years;
+        for (const int year : lessonYearsOf(kind))
+            years << QString::number(year);
+        return QString::fromLatin1(info.name) + u'\t' + QString::fromUtf8(info.label) + u'\t' +
+               tr("brought in in year %1").arg(info.grade) + u'\t' +
+               tr("in the lessons of years %1").arg(years.join(tr(", ", "between school years")));
+    }
     static QString seedLine(std::uint32_t seed) { return tr("Seed: %1").arg(seed); }
     static QString progressLine(int drawn, int total) { return tr("Writing page %1 of %2").arg(drawn).arg(total); }
     static QString noDisplay()
@@ -72,7 +84,7 @@ int runCommandLine(const QStringList &arguments)
         return kExitOk;
     case Action::ListKinds:
         for (int kind = 0; kind < kKindCount; ++kind)
-            out << questionKind(kind).name << '\t' << QString::fromUtf8(questionKind(kind).label) << '\n';
+            out << SheetsCommand::kindLine(kind) << '\n';
         return kExitOk;
     case Action::MakeSheets:
         break;

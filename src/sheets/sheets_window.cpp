@@ -39,6 +39,9 @@ const QString kSetsKey = QStringLiteral("sets");
 const QString kPaperKey = QStringLiteral("paper");
 const QString kAnswersKey = QStringLiteral("answers");
 const QString kLayoutKey = QStringLiteral("layout");
+// The numbers' year itself, not the box's index, which a year added before
+// the others would move.
+const QString kNumbersKey = QStringLiteral("numbers");
 const QString kFolderKey = QStringLiteral("folder");
 } // namespace
 
@@ -54,7 +57,7 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
     for (QCheckBox *box : std::as_const(kindBoxes_))
         connect(box, &QCheckBox::toggled, this, &SheetsWindow::KindBoxClick);
     for (const GradeChoice &grade : std::as_const(grades_))
-        connect(grade.box, &QCheckBox::clicked, this, [kinds = grade.kinds](bool checked) { tick(kinds, checked); });
+        connect(grade.box, &QCheckBox::clicked, this, [this, grade](bool checked) { GradeBoxClick(grade, checked); });
     // Other sheets than those the drawn seed stands for: a new seed next time.
     connect(CountBox, &QSpinBox::valueChanged, this, &SheetsWindow::OptionChange);
     connect(SetsBox, &QSpinBox::valueChanged, this, &SheetsWindow::OptionChange);
@@ -62,6 +65,7 @@ SheetsWindow::SheetsWindow(QWidget *parent) : QWidget(parent)
     connect(PaperBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
     connect(AnswersBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
     connect(LayoutBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
+    connect(NumbersBox, &QComboBox::currentIndexChanged, this, &SheetsWindow::OptionChange);
     // A seed typed over the drawn one is the teacher's own. It reaches the
     // seed reader as typed: no filter may make "-1" another seed unasked.
     connect(SeedEdit, &QLineEdit::textEdited, this, [this] { FieldTyped(MakerField::Seed); });
@@ -96,7 +100,7 @@ void SheetsWindow::placeKindBoxes()
         int columnSpan = 0;
         KindLayout->getItemPosition(KindLayout->indexOf(box), &row, &column, &rowSpan, &columnSpan);
         const int year = gradeName.match(box->objectName()).captured(1).toInt();
-        GradeChoice grade{box, {}};
+        GradeChoice grade{year, box, {}};
         // The column lists the kinds whose units the year brings in; its box
         // ticks the kinds of the year's lessons, earlier years' ones too.
         QWidget *before = box;
@@ -125,6 +129,13 @@ void SheetsWindow::placeKindBoxes()
 void SheetsWindow::AllKindsBoxClick(bool checked)
 {
     tick(kindBoxes_, checked);
+}
+
+void SheetsWindow::GradeBoxClick(const GradeChoice &grade, bool checked)
+{
+    tick(grade.kinds, checked);
+    if (const auto index = numbersYearIndex(grade.year); checked && index)
+        NumbersBox->setCurrentIndex(*index);
 }
 
 void SheetsWindow::tick(const QList<QCheckBox *> &boxes, bool checked)
@@ -156,6 +167,8 @@ void SheetsWindow::restoreSettings()
     AnswersBox->setCurrentIndex(answers >= 0 && answers < AnswersBox->count() ? answers : 0);
     const int layout = settings.value(kLayoutKey, LayoutBox->currentIndex()).toInt();
     LayoutBox->setCurrentIndex(layout >= 0 && layout < LayoutBox->count() ? layout : 0);
+    const auto numbers = numbersYearIndex(settings.value(kNumbersKey, SheetOptions{}.year).toInt());
+    NumbersBox->setCurrentIndex(numbers && *numbers < NumbersBox->count() ? *numbers : 0);
     lastFolder_ = settings.value(kFolderKey, lastFolder_).toString();
 }
 
@@ -174,6 +187,7 @@ void SheetsWindow::rememberSettings() const
     settings.setValue(kPaperKey, PaperBox->currentIndex());
     settings.setValue(kAnswersKey, AnswersBox->currentIndex());
     settings.setValue(kLayoutKey, LayoutBox->currentIndex());
+    settings.setValue(kNumbersKey, numbersYearAt(NumbersBox->currentIndex()).value_or(SheetOptions{}.year));
     settings.setValue(kFolderKey, lastFolder_);
 }
 
@@ -285,6 +299,7 @@ std::optional<SheetOptions> SheetsWindow::chosenOptions()
     choices.paper = kPapers[PaperBox->currentIndex()];
     choices.answers = kAnswerOrders[AnswersBox->currentIndex()];
     choices.layout = kLayouts[LayoutBox->currentIndex()];
+    choices.year = numbersYearAt(NumbersBox->currentIndex()).value_or(SheetOptions{}.year);
     const MakerReading reading = readMakerChoices(choices, clockMilliseconds());
     if (!reading.refusals.empty()) {
         refuse(reading.refusals.front());

@@ -57,11 +57,14 @@ private:
     void showDone(MakerOutcome outcome, const QString &path, const SheetOptions &options, int pages);
 
     QList<QCheckBox *> kindBoxes_;
-    // A school year's box (学年) and the boxes of its kinds.
+    // A school year's box (学年) and the boxes of its lessons' kinds.
     struct GradeChoice {
+        int year;
         QCheckBox *box;
         QList<QCheckBox *> kinds;
     };
+    // A year's box ticked: its kinds and its numbers; unticked, its kinds go.
+    void GradeBoxClick(const GradeChoice &grade, bool checked);
     QList<GradeChoice> grades_;
     QString lastFolder_;
     DrawnSeed drawnSeed_;

@@ -77,6 +77,20 @@ SORATOKO_EXPORT("maker_kind_grade") int maker_kind_grade(int kind)
     return kind >= 0 && kind < kKindCount ? questionKind(kind).grade : 0;
 }
 
+// Whether a school year's lessons ask the kind: its year's box ticks it.
+SORATOKO_EXPORT("maker_kind_in_lessons") int maker_kind_in_lessons(int kind, int year)
+{
+    const std::vector<int> kinds = kindsOfGrade(year);
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end() ? 1 : 0;
+}
+
+// The numbers' box's item of a school year, which its year's box chooses;
+// -1 for a year the box does not list.
+SORATOKO_EXPORT("maker_numbers_item") int maker_numbers_item(int year)
+{
+    return numbersYearIndex(year).value_or(-1);
+}
+
 // Whether the kind is ticked before the teacher chooses.
 SORATOKO_EXPORT("maker_kind_default") int maker_kind_default(int kind)
 {
@@ -140,6 +154,13 @@ SORATOKO_EXPORT("maker_choose") int maker_choose(int option, int choice)
     case static_cast<int>(MakerChoice::Answers): return chosen(choices.answers, kAnswerOrders, choice);
     case static_cast<int>(MakerChoice::Paper): return chosen(choices.paper, kPapers, choice);
     case static_cast<int>(MakerChoice::Layout): return chosen(choices.layout, kLayouts, choice);
+    case static_cast<int>(MakerChoice::Numbers): {
+        const std::optional<int> year = numbersYearAt(choice);
+        if (!year)
+            return status(PageStatus::Failed);
+        choices.year = *year;
+        return status(PageStatus::Done);
+    }
     default: return status(PageStatus::Failed);
     }
 }
@@ -153,6 +174,7 @@ SORATOKO_EXPORT("maker_choice_count") int maker_choice_count(int option)
     case static_cast<int>(MakerChoice::Answers): return static_cast<int>(std::size(kAnswerOrders));
     case static_cast<int>(MakerChoice::Paper): return static_cast<int>(std::size(kPapers));
     case static_cast<int>(MakerChoice::Layout): return static_cast<int>(std::size(kLayouts));
+    case static_cast<int>(MakerChoice::Numbers): return static_cast<int>(lessonYears().size()) + 1;
     default: return 0;
     }
 }

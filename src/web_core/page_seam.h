@@ -25,7 +25,7 @@ enum class FileStatus { Done = 0, NotFetched = 1, NotDecoded = 2 };
 
 // The maker's choices besides its fields: whole numbers only (0 or 1), or an
 // item of its box, counted from 0 in the core's lists (sheet_options.h).
-enum class MakerChoice { WholeOnly = 0, Answers = 1, Paper = 2, Layout = 3 };
+enum class MakerChoice { WholeOnly = 0, Answers = 1, Paper = 2, Layout = 3, Numbers = 4 };
 
 // A measure of the chosen paper, in millimetres.
 enum class PaperMeasure { Width = 0, Height = 1 };

@@ -49,7 +49,8 @@ const expect = (what, got, wanted) => {
 
 // Each choice of the maker with the number of its items, then one past
 // either end of each.
-const items = { WholeOnly: 2, Answers: 3, Paper: 5, Layout: 2 };
+// Numbers: the maker's own, then years 2 to 5.
+const items = { WholeOnly: 2, Answers: 3, Paper: 5, Layout: 2, Numbers: 5 };
 core.maker_begin();
 for (const [option, count] of Object.entries(items)) {
   for (let choice = -1; choice <= count; ++choice) {

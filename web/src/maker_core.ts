@@ -14,6 +14,8 @@ interface MakerExports extends TextSeam {
   maker_kind_name(kind: number): number;
   maker_kind_grade(kind: number): number;
   maker_kind_default(kind: number): number;
+  maker_kind_in_lessons(kind: number, year: number): number;
+  maker_numbers_item(year: number): number;
   maker_year_count(): number;
   maker_year(index: number): number;
   maker_field_default(field: number): number;
@@ -40,6 +42,8 @@ export interface MakerKind {
   label: string;
   name: string;
   grade: number;
+  // The school years whose lessons ask it: their boxes tick it.
+  lessons: number[];
   // Ticked before the teacher chooses.
   ticked: boolean;
 }
@@ -74,11 +78,13 @@ export class MakerCore {
 
   kinds(): MakerKind[] {
     const kinds: MakerKind[] = [];
+    const years = this.years();
     for (let index = 0; index < this.core.maker_kind_count(); ++index) {
       this.core.maker_kind_label(index);
       const label = this.shownText();
       this.core.maker_kind_name(index);
       kinds.push({ index, label, name: this.shownText(), grade: this.core.maker_kind_grade(index),
+        lessons: years.filter((year) => this.core.maker_kind_in_lessons(index, year) !== 0),
         ticked: this.core.maker_kind_default(index) !== 0 });
     }
     return kinds;
@@ -89,6 +95,11 @@ export class MakerCore {
     const years: number[] = [];
     for (let index = 0; index < this.core.maker_year_count(); ++index) years.push(this.core.maker_year(index));
     return years;
+  }
+
+  // The numbers' box's item of a school year, which its year's box chooses.
+  numbersItem(year: number): number {
+    return this.core.maker_numbers_item(year);
   }
 
   // A field's text before the teacher types.

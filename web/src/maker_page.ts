@@ -60,6 +60,7 @@ export class MakerPage {
     this.root.append(this.kindGroup(this.kinds));
     const choices = element('div', 'choices');
     choices.append(
+      this.selectField(MakerChoice.Numbers, 'NumbersBox'),
       this.textField(MakerField.Count, 'CountBox', core.fieldDefault(MakerField.Count)),
       this.checkField(),
       this.textField(MakerField.Sets, 'SetsBox', core.fieldDefault(MakerField.Sets)),
@@ -153,8 +154,12 @@ export class MakerPage {
       const box = this.checkBox(`GradeBox${grade}`, shown.text, widget.accessibleName, column);
       box.parentElement!.classList.add('grade');
       if (shown.key) box.accessKey = shown.key;
+      // The year's lessons' kinds, and ticked, the year's numbers.
       box.addEventListener('change', () => {
-        for (const kind of kinds) if (kind.grade === grade) this.kindBoxes[kind.index].checked = box.checked;
+        for (const kind of kinds) if (kind.lessons.includes(grade)) this.kindBoxes[kind.index].checked = box.checked;
+        const item = this.core.numbersItem(grade);
+        const numbers = this.selects.get(MakerChoice.Numbers);
+        if (box.checked && numbers && item >= 0) numbers.selectedIndex = item;
         this.kindsChanged();
       });
       this.gradeBoxes.set(grade, box);
@@ -195,7 +200,7 @@ export class MakerPage {
   // The year and 全部 boxes follow the kinds: ticked when all of theirs are.
   private kindsChanged(): void {
     for (const [grade, box] of this.gradeBoxes) {
-      const ofYear = this.kindBoxes.filter((_, index) => this.kinds[index].grade === grade);
+      const ofYear = this.kindBoxes.filter((_, index) => this.kinds[index].lessons.includes(grade));
       const ticked = ofYear.filter((b) => b.checked).length;
       box.checked = ticked === ofYear.length;
       box.indeterminate = ticked > 0 && ticked < ofYear.length;

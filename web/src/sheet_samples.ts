@@ -35,11 +35,13 @@ export async function drawnTexts(module: BufferSource, fontAscent: number): Prom
   const sheets: SheetText[] = [];
   for (const chosen of [...kinds.map((kind) => [kind.index]), kinds.map((kind) => kind.index)]) {
     const choices = (option: MakerChoice) => [...Array(core.choiceCount(option)).keys()];
-    for (const layout of choices(MakerChoice.Layout)) {
-      for (const paper of choices(MakerChoice.Paper)) {
+    // A year's numbers draw the same texts on every paper: each is drawn on the first.
+    for (const [numbers, layout] of choices(MakerChoice.Numbers).flatMap((n) => choices(MakerChoice.Layout).map((l) => [n, l]))) {
+      for (const paper of choices(MakerChoice.Paper).filter((p) => numbers === 0 || p === 0)) {
         for (const answers of choices(MakerChoice.Answers)) {
           for (const whole of choices(MakerChoice.WholeOnly)) {
             core.begin();
+            core.choose(MakerChoice.Numbers, numbers);
             for (const kind of chosen) core.chooseKind(kind);
             core.choose(MakerChoice.WholeOnly, whole);
             core.choose(MakerChoice.Answers, answers);

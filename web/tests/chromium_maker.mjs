@@ -6,7 +6,8 @@
 // line:
 //   node chromium_maker.mjs SITE SORATOKO_SHEETS [CASE...]
 // Cases: class-set (by keyboard; the printed PDF equals the command line's,
-// page for page), placed (every word of a class set of every kind where the
+// page for page), year-numbers (a year's box and 数の範囲 by keyboard, against
+// --grade and --numbers-of-grade), placed (every word of a class set of every kind where the
 // command line's PDF has it, in both layouts on each paper), bad-values,
 // accessibility, typed-fields, remembered, touch, offline, progress. Needs
 // pdftotext.
@@ -96,15 +97,16 @@ const cases = {
     const { context, page, errors } = await makerPage(browser, url);
     assert.equal(await page.evaluate(() => document.activeElement?.id), 'GradeBox2', 'the focus starts at the first control');
     for (const [role, name] of [['checkbox', '3年の種類'], ['checkbox', '全部の種類'], ['checkbox', 'ｍＬ←→ｄＬ'],
-      ['textbox', '1セットの問題数'], ['textbox', 'シード'], ['combobox', '用紙'], ['button', '印刷'], ['link', 'ドリルへ']]) {
+      ['textbox', '1セットの問題数'], ['textbox', 'シード'], ['combobox', '用紙'], ['combobox', '問題の数の範囲'], ['button', '印刷'], ['link', 'ドリルへ']]) {
       assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1, `${role} "${name}" for a screen reader`);
     }
     await tabTo(page, 'KindBox0');
     await page.keyboard.press('Space');
     await tabTo(page, 'GradeBox3');
     await page.keyboard.press('Space');
-    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[id^=KindBox]:checked')].map((b) => b.dataset.kind)),
-      kindsOfYear(3));
+    // A year's box ticks kinds of earlier columns too, which stand above its own.
+    assert.deepEqual(await page.evaluate(() => [...document.querySelectorAll('[id^=KindBox]:checked')].map((b) => b.dataset.kind).sort()),
+      kindsOfYear(3).sort());
     await typeOver(page, 'CountBox', '20');
     await typeOver(page, 'SetsBox', '30');
     await typeOver(page, 'SeedEdit', '4711');
@@ -128,6 +130,53 @@ const cases = {
       const pages = samePages(pdf, ['--grade', '3', '--count', '20', '--sets', '30', '--seed', '4711', '--paper', 'B5',
         '--answers', 'end'], folder);
       console.log(`  120 B5 pages equal the command line's, e.g. "${pages[60][0]}" … "${pages[60].at(-1)}"`);
+    } finally {
+      rmSync(folder, { recursive: true, force: true });
+    }
+    assert.deepEqual(errors, [], 'no console error');
+    await context.close();
+  },
+
+  // By keyboard alone: year 2's box ticks its lessons' kinds and chooses
+  // its numbers, as --grade 2 does; then year 4's too, with year 2's
+  // numbers chosen in 数の範囲, as --numbers-of-grade 2 after both years.
+  async 'year-numbers'(browser, url) {
+    const { context, page, errors } = await makerPage(browser, url);
+    const numbers = () => page.evaluate(() => document.getElementById('NumbersBox').selectedOptions[0].textContent);
+    assert.deepEqual(await page.evaluate(() => [...document.getElementById('NumbersBox').options].map((o) => o.textContent)),
+      ['いままでの数', '2年', '3年', '4年', '5年'], 'the window\'s items');
+    assert.equal(await numbers(), 'いままでの数');
+    await tabTo(page, 'KindBox0');
+    await page.keyboard.press('Space');
+    await tabTo(page, 'GradeBox2', 'Shift+Tab');
+    await page.keyboard.press('Space');
+    assert.equal(await numbers(), '2年');
+    await typeOver(page, 'CountBox', '24');
+    await typeOver(page, 'SeedEdit', '5');
+    const folder = mkdtempSync(join(tmpdir(), 'soratoko-maker-'));
+    try {
+      const runs = [['--grade', '2'], ['--grade', '2', '--grade', '4', '--numbers-of-grade', '2']];
+      for (const [run, args] of runs.entries()) {
+        if (run === 1) {
+          await tabTo(page, 'GradeBox4', 'Shift+Tab');
+          await page.keyboard.press('Space');
+          assert.equal(await numbers(), '4年');
+          await tabTo(page, 'NumbersBox');
+          await page.keyboard.press('ArrowUp');
+          await page.keyboard.press('ArrowUp');
+          assert.equal(await numbers(), '2年');
+        }
+        await page.evaluate(() => { delete document.body.dataset.made; });
+        await tabTo(page, 'PrintButton');
+        await page.keyboard.press('Enter');
+        assert.equal(await made(page), '6');
+        const pdf = join(folder, `browser${run}.pdf`);
+        writeFileSync(pdf, await page.pdf({ preferCSSPageSize: true }));
+        const pages = samePages(pdf, [...args, '--count', '24', '--seed', '5'], folder);
+        assert.match(execFileSync('pdftotext', [pdf, '-']).toString(), /--numbers-of-grade\s+2\s+--count\s+24/,
+          'the answer key names the year');
+        console.log(`  ${args.join(' ')}: 6 pages equal the command line's, e.g. "${pages[1][0]}"`);
+      }
     } finally {
       rmSync(folder, { recursive: true, force: true });
     }
@@ -280,17 +329,18 @@ const cases = {
     await page.locator('#SeedEdit').fill('77');
     await page.locator('#OnlySetsEdit').fill('5');
     const chosen = () => page.evaluate(() => ({
-      kinds: [...document.querySelectorAll('[id^=KindBox]:checked')].map((box) => box.dataset.kind),
+      kinds: [...document.querySelectorAll('[id^=KindBox]:checked')].map((box) => box.dataset.kind).sort(),
       fields: ['CountBox', 'SetsBox', 'SeedEdit', 'OnlySetsEdit'].map((id) => document.getElementById(id).value),
       whole: document.getElementById('WholeBox').checked,
-      lists: ['PaperBox', 'AnswersBox', 'LayoutBox'].map((id) => document.getElementById(id).selectedIndex),
+      lists: ['PaperBox', 'AnswersBox', 'LayoutBox', 'NumbersBox'].map((id) => document.getElementById(id).selectedIndex),
     }));
     const before = await chosen();
     await page.reload();
     await page.waitForFunction(() => document.body.dataset.ready === 'true');
     const after = await chosen();
     assert.deepEqual(after, { ...before, fields: ['24', '30', '', ''] }, 'the options come back; the seed and the sets do not');
-    assert.deepEqual(after.kinds, kindsOfYear(4));
+    assert.deepEqual(after.kinds, kindsOfYear(4).sort());
+    assert.equal(after.lists[3], 3, "year 4's box chose its numbers, and they are kept");
     const kept = await page.evaluate(() => Object.keys(localStorage));
     assert.deepEqual(kept, ['soratoko-maker-choices'], 'nothing else is kept');
     console.log(`  after a reload: ${after.kinds.length} kinds, ${after.fields[0]} questions, ${after.fields[1]} sets, B5, no answer sheets, worksheet`);

@@ -72,7 +72,7 @@ try {
   console.log(`WebKit ${await run('return navigator.userAgent;')}`);
   await run('window.print = () => { document.body.dataset.printed = "true"; };');
   assert.equal(await focused(), 'GradeBox2', 'the focus starts at the first control');
-  await press('Space'); // every kind of year 2
+  await press('Space'); // every kind of year 2, and its numbers
   for (const [id, text] of [['CountBox', '12'], ['SetsBox', '2'], ['SeedEdit', '4711']]) {
     await tabTo(id);
     await run('document.activeElement.select();');
@@ -93,9 +93,12 @@ try {
     const answer = n % 2 === 1;
     assert.equal(lines.find((l) => l.includes('セット')), `${answer ? 'こたえ\u3000' : ''}セット ${set}/2\u3000シード 4711`, `page ${n + 1}'s footer`);
     if (!answer) continue;
-    const questions = sheets[n - 1].map((l) => l.match(/^(\S+)\((\S+)\) =$/)).filter(Boolean);
-    const answers = lines.map((l) => l.match(/^(\S+) = (\S+) (\S+)$/)).filter(Boolean);
-    assert.equal(lines.at(-1), '--kind mm-cm --kind cm-m --kind mm-m --kind dl-l --kind ml-dl --kind ml-l --count 12 --sets 2 --seed 4711',
+    // Year 2's numbers: a mixed answer (3L6dL) is asked in two units ("L dL").
+    const questions = sheets[n - 1].map((l) => l.match(/^(\S+)\((\S+(?:\s+\S+)?)\) =$/)).filter(Boolean)
+      .map(([all, asked, unit]) => [all, asked, unit.replace(/\s+/g, ' ')]);
+    const answers = lines.map((l) => l.match(/^(\S+) = (\S+) (\S+(?:\s+\S+)?)$/)).filter(Boolean)
+      .map(([all, asked, answer, unit]) => [all, asked, answer, unit.replace(/\s+/g, ' ')]);
+    assert.equal(lines.at(-1), '--kind mm-cm --kind cm-m --kind mm-m --kind dl-l --kind ml-dl --kind ml-l --numbers-of-grade 2 --count 12 --sets 2 --seed 4711',
       `page ${n + 1} says how to make the sheets again`);
     assert.equal(answers.length, questions.length, `page ${n + 1} answers each question of page ${n}`);
     assert.ok(answers.length === 10 || answers.length === 2, `page ${n + 1}: ${answers.length} rows`);

@@ -72,8 +72,8 @@
     </message>
     <message>
         <location filename="../command_line.cpp" line="55"/>
-        <source>Lists the kinds of question and exits.</source>
-        <translation>問題の種類の一覧を表示して終わります。</translation>
+        <source>Lists the kinds of question with their school years (the year that brings in their units, then the years whose lessons ask them) and exits.</source>
+        <translation>問題の種類の一覧を、学年（その単位を学ぶ学年と、その種類が授業に出る学年）といっしょに表示して終わります。</translation>
     </message>
     <message>
         <location filename="../command_line.cpp" line="56"/>
@@ -188,8 +188,18 @@ Started without options, it opens a window.</source>
     </message>
     <message>
         <location filename="../command_line.cpp" line="44"/>
-        <source>The kinds of a school year (学年), 2 to 5, in which the Course of Study brings in their units; may be repeated and mixed with --kind.</source>
-        <translation>その学年（2〜5）で学習指導要領が教える単位の種類。くり返したり --kind と混ぜたりできます。</translation>
+        <source>The kinds of a school year&apos;s lessons (学年), 2 to 5, and the year&apos;s numbers: those a class of the year has learned (whole numbers in year 2, tenths in year 3, mixed units as 1m20cm); may be repeated (the numbers of the highest year) and mixed with --kind.</source>
+        <translation>その学年（2〜5）の授業に出る種類を、その学年の数（2年は整数、3年は小数第一位まで、1m20cm のような単位のまじった数も）で出します。くり返したり（数はいちばん上の学年のもの） --kind と混ぜたりできます。</translation>
+    </message>
+    <message>
+        <location filename="../command_line.cpp" line="56"/>
+        <source>The numbers of a school year&apos;s lessons, 2 to 5, for the kinds chosen, over those of --grade. Without it and --grade, the numbers are those of every version before 3.2.</source>
+        <translation>選んだ種類の問題を、その学年（2〜5）の授業の数で出します（--grade の学年より優先）。これも --grade もないときは、3.2 より前の版と同じ数です。</translation>
+    </message>
+    <message>
+        <location filename="../../sheet_layout/option_reading.cpp" line="95"/>
+        <source>--numbers-of-grade must be a school year with lessons, 2 to 5, not &quot;%1&quot;</source>
+        <translation>--numbers-of-grade は授業のある学年（2〜5）にしてください。「%1」は使えません</translation>
     </message>
     <message>
         <location filename="../command_line.cpp" line="170"/>
@@ -232,6 +242,22 @@ Started without options, it opens a window.</source>
         <location filename="../sheets_command.cpp" line="34"/>
         <source>Seed: %1</source>
         <translation>シード: %1</translation>
+    </message>
+    <message>
+        <location filename="../sheets_command.cpp" line="38"/>
+        <source>brought in in year %1</source>
+        <translation>%1年</translation>
+    </message>
+    <message>
+        <location filename="../sheets_command.cpp" line="39"/>
+        <source>in the lessons of years %1</source>
+        <translation>%1年の授業</translation>
+    </message>
+    <message>
+        <location filename="../sheets_command.cpp" line="39"/>
+        <source>, </source>
+        <comment>between school years</comment>
+        <translation>・</translation>
     </message>
     <message>
         <location filename="../sheets_command.cpp" line="35"/>
