@@ -481,7 +481,8 @@ void WorksheetLayoutTest::classroomWorksheet()
                     fault(QStringLiteral("boxes %1 and %2 overlap").arg(index).arg(later) + where);
             }
         }
-        QList<double> columns;
+        int firstColumnRows = 0;
+        int secondColumnRows = 0;
         for (const QRectF &box : answerBoxes) {
             if (box.height() < boxMillimetres * pixelsPerMillimetre - 1)
                 fault(QStringLiteral("a box %1 mm tall").arg(box.height() / pixelsPerMillimetre, 0, 'f', 1) + where);
@@ -549,10 +550,17 @@ void WorksheetLayoutTest::classroomWorksheet()
                         right = std::max(right, box.right());
                 }
                 widestRow = std::max(widestRow, right - text.room.left());
-                if (text.room.left() > page.M + 1)
+                if (text.room.left() > page.M + 1) {
                     columnsSeen = 2;
+                    ++secondColumnRows;
+                } else {
+                    ++firstColumnRows;
+                }
             }
         }
+        // A page's rows go down two columns evenly: 10 and 10, not 19 and 1.
+        if (secondColumnRows > 0 && (firstColumnRows - secondColumnRows < 0 || firstColumnRows - secondColumnRows > 1))
+            fault(QStringLiteral("columns of %1 and %2 rows").arg(firstColumnRows).arg(secondColumnRows) + where);
         // The answer key's answers, each in its box, in order; none on the question page.
         QStringList expectedAnswers;
         if (answers) {

@@ -16,6 +16,9 @@ std::string rowText(const SheetEntry &entry, SheetKind kind)
 {
     if (kind == SheetKind::Question)
         return entry.questionText + texts::kSheetUnitHead + entry.answerUnit + texts::kSheetUnitTail;
+    // A maker's answer in two units (3L6dL) carries its units.
+    if (entry.quantity.asked.size() > 1)
+        return entry.questionText + texts::kSheetEquals + entry.answerText;
     return entry.questionText + texts::kSheetEquals + entry.answerText + texts::kSheetUnitGap + entry.answerUnit;
 }
 

@@ -171,12 +171,15 @@ void drawWorksheetPage(SheetCanvas &canvas, const PageGeometry &page, const Work
 
     textWithRuby(canvas, left, at.instructionY, sheetTexts::kWorksheetInstruction, layout.year, type);
 
-    // Down the first column, then the second; the rows spread over the page.
+    // Down the first column, then the second, as evenly as the page's rows
+    // go (20 rows as 10 and 10, not 19 and 1); the rows spread over the page.
     const std::int32_t pitch = (page.U - at.firstRowY) / layout.rowsPerColumn;
     const std::int32_t textDrop = (at.boxHeight - em) / 2;
+    const auto rows = static_cast<std::int32_t>(count);
+    const std::int32_t down = std::clamp((rows + layout.columns - 1) / layout.columns, 1, layout.rowsPerColumn);
     for (std::size_t index = 0; index < count; ++index) {
-        const auto column = static_cast<std::int32_t>(index) / layout.rowsPerColumn;
-        const auto line = static_cast<std::int32_t>(index) % layout.rowsPerColumn;
+        const auto column = static_cast<std::int32_t>(index) / down;
+        const auto line = static_cast<std::int32_t>(index) % down;
         const std::int32_t x = left + column * (at.columnWidth + at.columnGap);
         const std::int32_t y = at.firstRowY + line * pitch;
         const WorksheetRow row = worksheetRow(where.firstNumber + static_cast<int>(index), entries[index], where.kind, em);

@@ -93,11 +93,13 @@ try {
     const answer = n % 2 === 1;
     assert.equal(lines.find((l) => l.includes('セット')), `${answer ? 'こたえ\u3000' : ''}セット ${set}/2\u3000シード 4711`, `page ${n + 1}'s footer`);
     if (!answer) continue;
-    // Year 2's numbers: a mixed answer (3L6dL) is asked in two units ("L dL").
+    // Year 2's numbers: a mixed answer is asked in two units ("L dL") and
+    // answered with them (3L6dL).
     const questions = sheets[n - 1].map((l) => l.match(/^(\S+)\((\S+(?:\s+\S+)?)\) =$/)).filter(Boolean)
       .map(([all, asked, unit]) => [all, asked, unit.replace(/\s+/g, ' ')]);
-    const answers = lines.map((l) => l.match(/^(\S+) = (\S+) (\S+(?:\s+\S+)?)$/)).filter(Boolean)
-      .map(([all, asked, answer, unit]) => [all, asked, answer, unit.replace(/\s+/g, ' ')]);
+    const answers = lines.map((l) => l.match(/^(\S+) = (\S+)(?: (\S+(?:\s+\S+)?))?$/)).filter(Boolean)
+      .map(([all, asked, answer, unit]) => [all, asked, answer,
+        unit?.replace(/\s+/g, ' ') ?? answer.match(/^\d+(\D+)\d+(\D+)$/)?.slice(1).join(' ')]);
     assert.equal(lines.at(-1), '--kind mm-cm --kind cm-m --kind mm-m --kind dl-l --kind ml-dl --kind ml-l --numbers-of-grade 2 --count 12 --sets 2 --seed 4711',
       `page ${n + 1} says how to make the sheets again`);
     assert.equal(answers.length, questions.length, `page ${n + 1} answers each question of page ${n}`);
