@@ -96,9 +96,9 @@ debs=("$work"/build/soratoko_*.deb)
 [ ${#debs[@]} -eq 1 ] || fail "expected one package, got: ${debs[*]}"
 deb=${debs[0]}
 arch=$(dpkg --print-architecture)
-[ "$(basename "$deb")" = "soratoko_3.1.0_${arch}.deb" ] || fail "package file $(basename "$deb")"
+[ "$(basename "$deb")" = "soratoko_3.2.0_${arch}.deb" ] || fail "package file $(basename "$deb")"
 [ "$(dpkg-deb -f "$deb" Package)" = soratoko ] || fail "package name"
-[ "$(dpkg-deb -f "$deb" Version)" = 3.1.0 ] || fail "package version"
+[ "$(dpkg-deb -f "$deb" Version)" = 3.2.0 ] || fail "package version"
 echo "built $(basename "$deb")"
 
 # Exactly these files, nothing of the build or the tests.

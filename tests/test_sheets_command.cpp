@@ -756,7 +756,7 @@ void SheetsCommandTest::helpVersionAndKinds_data()
                                                      "--numbers-of-grade <数>"};
     QTest::newRow("help in English elsewhere") << QStringList{"--help"} << "de_DE.UTF-8"
                                                << QStringList{"Whole numbers only."};
-    QTest::newRow("version") << QStringList{"--version"} << "C.UTF-8" << QStringList{"soratoko-sheets 3.1.0.0"};
+    QTest::newRow("version") << QStringList{"--version"} << "C.UTF-8" << QStringList{"soratoko-sheets 3.2.0.0"};
     QStringList kinds;
     const QStringList labels{"ｍｍ←→ｃｍ", "ｃｍ←→ｍ", "ｍｍ←→ｍ", "ｍ←→ｋｍ", "ｇ←→ｋｇ", "平方ｃｍ←→平方ｍ",
                              "平方ｍ←→平方ｋｍ", "平方ｍ←→ha", "立方ｃｍ←→立方ｍ", "立方ｃｍ←→リットル", "割合←→％",

@@ -26,12 +26,12 @@ rm -rf "$work" && mkdir -p "$work"
 icon_bytes=$(printf '0x%xL' $(($(stat -c %s "$source_dir/assets/icons/soratoko.ico") - 22)))
 # The icon group names one 32x32, 16-colour image, as large as the .ico's.
 for expected in ' FILEVERSION 3, 1, 0, 0' ' PRODUCTVERSION 3, 1, 0, 0' ' BLOCK "041103A4"' \
-  ' VALUE "FileVersion", "3.1.0.0"' ' VALUE "Translation", 0x411, 932' \
+  ' VALUE "FileVersion", "3.2.0.0"' ' VALUE "Translation", 0x411, 932' \
   "\"\\040\\040\\020\\000\", 1, 4, $icon_bytes, 1"; do
   grep -qF -- "$expected" "$work/soratoko.decompiled.rc" || {
     cat "$work/soratoko.decompiled.rc"; echo "FAIL: the resource lacks: $expected"; exit 1; }
 done
-echo "resource: version 3.1.0.0, Japanese (code page 932), the 32x32 icon"
+echo "resource: version 3.2.0.0, Japanese (code page 932), the 32x32 icon"
 
 count=0
 for file in "$source_dir"/src/core/*.cpp; do

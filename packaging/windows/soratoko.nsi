@@ -3,7 +3,7 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 
 ; The Windows installer, in Japanese. Made by packaging/windows/make_packages.sh:
-;   makensis -DSTAGE=<installed files> -DOUTFILE=<setup.exe> -DVERSION=3.1.0 soratoko.nsi
+;   makensis -DSTAGE=<installed files> -DOUTFILE=<setup.exe> -DVERSION=3.2.0 soratoko.nsi
 Unicode true
 Target amd64-unicode
 SetCompressor /SOLID lzma

@@ -115,14 +115,14 @@ start_program() { # folder, program
 }
 
 echo "== the window as designed, from the portable .zip"
-portable=$packages/soratoko-3.1.0-windows.zip
+portable=$packages/soratoko-3.2.0-windows.zip
 [ -f "$portable" ] || fail "no portable .zip $portable"
 rm -rf "$work/run" && mkdir -p "$work/run"
 (cd "$work/run" && unzip -q "$portable")
 for file in mascot.bmp maru1.bmp batu1.bmp maru1.wav batu1.wav; do
-  cmp -s "$assets/$file" "$work/run/soratoko-3.1.0/$file" || fail "the .zip lacks $file or holds another"
+  cmp -s "$assets/$file" "$work/run/soratoko-3.2.0/$file" || fail "the .zip lacks $file or holds another"
 done
-start_program "$work/run/soratoko-3.1.0" soratoko.exe
+start_program "$work/run/soratoko-3.2.0" soratoko.exe
 window=$(main_window)
 sleep 1
 name=$(xprop -id "$window" _NET_WM_NAME)
@@ -184,7 +184,7 @@ done
 echo "$total questions answered by keys: a wrong answer told, right ones taken, the score 66"
 # The chime, not the buzzer: loud, about as long as maru1.wav, and with its
 # rate of sign changes rather than batu1.wav's.
-python3 - "$work/heard.raw" "$work/run/soratoko-3.1.0/maru1.wav" "$work/run/soratoko-3.1.0/batu1.wav" <<'PY' || fail "the right answer's sound was not heard on the sound server"
+python3 - "$work/heard.raw" "$work/run/soratoko-3.2.0/maru1.wav" "$work/run/soratoko-3.2.0/batu1.wav" <<'PY' || fail "the right answer's sound was not heard on the sound server"
 import array, sys, wave
 def crossings(samples, rate):
     return sum(1 for a, b in zip(samples, samples[1:]) if (a < 0) != (b < 0)) * rate / max(len(samples), 1)
@@ -251,7 +251,7 @@ echo "== a sound file that cannot be played"
 # Windows' multimedia service refuses it in its own words, in the program's
 # error box; the drill goes on once the box is closed. The file is the one
 # whose made-up tags once kept the Linux drill busy for good.
-rm -rf "$work/broken" && cp -r "$work/run/soratoko-3.1.0" "$work/broken"
+rm -rf "$work/broken" && cp -r "$work/run/soratoko-3.2.0" "$work/broken"
 cp "$here/../fuzz/corpus/sound_decoder/tags-claiming-more-than-the-file" "$work/broken/maru1.wav"
 start_program "$work/broken" soratoko.exe
 main_window >/dev/null
@@ -270,7 +270,7 @@ echo "== a picture and a sound larger than the program can use"
 # files are holes but for their headers: a 200 MB picture of 7100 x 7100
 # pixels at 32 bits, which Qt would not show, and a wave file larger than a
 # RIFF can be.
-rm -rf "$work/large" && cp -r "$work/run/soratoko-3.1.0" "$work/large"
+rm -rf "$work/large" && cp -r "$work/run/soratoko-3.2.0" "$work/large"
 python3 - "$work/large" <<'PY'
 import os, struct, sys
 folder = sys.argv[1]
@@ -304,7 +304,7 @@ kill "$app" 2>/dev/null || true
 wine_wait
 
 echo "== the installer, its Start-menu entry and the uninstaller"
-setup=$packages/soratoko-3.1.0-setup.exe
+setup=$packages/soratoko-3.2.0-setup.exe
 [ -f "$setup" ] || fail "no installer $setup"
 "$wine" "$setup" /S
 wine_wait
