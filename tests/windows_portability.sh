@@ -25,7 +25,7 @@ rm -rf "$work" && mkdir -p "$work"
 "$windres" -J coff -O rc -i "$work/soratoko.res.o" >"$work/soratoko.decompiled.rc"
 icon_bytes=$(printf '0x%xL' $(($(stat -c %s "$source_dir/assets/icons/soratoko.ico") - 22)))
 # The icon group names one 32x32, 16-colour image, as large as the .ico's.
-for expected in ' FILEVERSION 3, 1, 0, 0' ' PRODUCTVERSION 3, 1, 0, 0' ' BLOCK "041103A4"' \
+for expected in ' FILEVERSION 3, 2, 0, 0' ' PRODUCTVERSION 3, 2, 0, 0' ' BLOCK "041103A4"' \
   ' VALUE "FileVersion", "3.2.0.0"' ' VALUE "Translation", 0x411, 932' \
   "\"\\040\\040\\020\\000\", 1, 4, $icon_bytes, 1"; do
   grep -qF -- "$expected" "$work/soratoko.decompiled.rc" || {
