@@ -266,6 +266,7 @@ if [ -d "$build/site" ]; then
     without_records=""
     if node "$root/web/tools/build_site.mjs" --root "$root" --wasm "$build/site/soratoko_core.wasm" \
         --records-wasm "$build/site/soratoko_records.wasm" --class-wasm "$build/site/soratoko_class.wasm" \
+        --practice-wasm "$build/site/soratoko_practice.wasm" \
         --out "$work/site-without-records" \
         --work "$work/site-without-records-work" --without-records >"$work/site-without-records.log" 2>&1; then
       without_records=$work/site-without-records

@@ -11,6 +11,7 @@
 #include "core/seeded_random.h"
 #include "practice/mistake_boxes.h"
 #include "practice/practice_course.h"
+#include "practice/practice_record.h"
 
 #include <QTest>
 
@@ -87,6 +88,7 @@ private slots:
     void nextQuestion();
     void doneForTheDay_data();
     void doneForTheDay();
+    void lessonQuestionsReadBack();
 };
 
 void MistakeBoxesTest::boxesOverDays_data()
@@ -269,6 +271,33 @@ void MistakeBoxesTest::doneForTheDay()
     QFETCH(QString, kind);
     QFETCH(bool, done);
     QCOMPARE(::doneForTheDay(recordsOf(answers), *kindOfName(kind.toStdString()), noonOf(1), kJapan), done);
+}
+
+// A question the practice page recorded comes back from the boxes as it was
+// asked, mixed units too; its value is that of the answer in its last unit.
+void MistakeBoxesTest::lessonQuestionsReadBack()
+{
+    for (const int year : lessonYears()) {
+        for (const int kind : kindsOfGrade(year)) {
+            SeededRandom random(static_cast<std::uint64_t>(year * 100 + kind));
+            for (int draw = 0; draw < 200; ++draw) {
+                const QuantityQuestion question = drawLessonQuestion(kind, year, false, random);
+                const QuestionRecord record = questionRecordOf(question);
+                const QuantityQuestion read =
+                    quantityOfDrillTexts(kind, record.questionText, record.answerUnit, record.answerText);
+                QVERIFY2(read == question, (record.questionText + " = " + record.answerText + record.answerUnit).c_str());
+                const double factor = questionKind(kind).factor;
+                const double expected = question.asked.size() == 2
+                                            ? std::stod(question.asked[0].number) * factor + std::stod(question.asked[1].number)
+                                            : std::stod(question.asked[0].number);
+                QCOMPARE(record.answerValue, expected);
+                std::vector<std::string> typed;
+                for (const QuantityPart &part : question.asked)
+                    typed.push_back(part.number);
+                QCOMPARE(typedRecordText(question, typed), record.answerText);
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(MistakeBoxesTest)

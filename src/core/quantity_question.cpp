@@ -47,9 +47,31 @@ std::string withoutBlanks(std::string_view text)
     return kept;
 }
 
-bool endsWith(std::string_view text, std::string_view end)
+
+// A text of parts, "1m20cm" or "240cm", each number followed by its unit as
+// the drill writes it; a number with no unit after it (the answer's, or a
+// bare decimal's) is in the unit `lastLarger` says.
+std::vector<QuantityPart> partsOfText(int kind, const std::string &text, bool lastLarger)
 {
-    return !end.empty() && text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+    const QuestionKindInfo &info = questionKind(kind);
+    const auto isNumber = [](char c) { return (c >= '0' && c <= '9') || c == '.'; };
+    std::vector<QuantityPart> parts;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t unitAt = at;
+        while (unitAt < text.size() && isNumber(text[unitAt]))
+            ++unitAt;
+        std::size_t next = unitAt;
+        while (next < text.size() && !isNumber(text[next]))
+            ++next;
+        const std::string_view unit = std::string_view(text).substr(unitAt, next - unitAt);
+        const bool larger = unit.empty() ? lastLarger : unit == info.largerUnit;
+        parts.push_back({text.substr(at, unitAt - at), larger});
+        at = next;
+    }
+    if (parts.empty())
+        parts.push_back({{}, lastLarger});
+    return parts;
 }
 
 } // namespace
@@ -111,16 +133,11 @@ QuantityQuestion drawLessonQuestion(int kind, int year, bool wholeOnly, RandomSo
 QuantityQuestion quantityOfDrillTexts(int kind, std::string_view questionText, std::string_view answerUnit,
                                       std::string_view answerText)
 {
-    const QuestionKindInfo &info = questionKind(kind);
-    const bool toLarger = answerUnit == info.largerUnit;
-    std::string given = withoutBlanks(questionText);
-    const std::string givenUnit = unitText(kind, !toLarger, UnitStyle::Drill);
-    if (endsWith(given, givenUnit))
-        given.resize(given.size() - givenUnit.size());
+    const bool toLarger = answerUnit == questionKind(kind).largerUnit;
     QuantityQuestion question;
     question.kind = kind;
-    question.given = {{given, !toLarger}};
-    question.asked = {{withoutBlanks(answerText), toLarger}};
+    question.given = partsOfText(kind, withoutBlanks(questionText), !toLarger);
+    question.asked = partsOfText(kind, withoutBlanks(answerText), toLarger);
     return question;
 }
 

@@ -45,7 +45,9 @@ std::string partsText(int kind, const std::vector<QuantityPart> &parts, UnitStyl
 QuantityQuestion drawLessonQuestion(int kind, int year, bool wholeOnly, RandomSource &random);
 
 // The parts of a question drawn as the drill draws it, from its texts: the
-// number before the question's unit and the answer's number, blanks left out.
+// number before the question's unit and the answer's number, blanks left out;
+// mixed units as the practice page records them, each part's number before
+// its unit ("1m20cm", an answer "1m20" in cm).
 QuantityQuestion quantityOfDrillTexts(int kind, std::string_view questionText, std::string_view answerUnit,
                                       std::string_view answerText);
 

@@ -36,8 +36,8 @@ PracticeQuestion nextPracticeQuestion(const std::vector<RecordEntry> &entries, i
     return {drawLessonQuestion(kind, year, false, random), false};
 }
 
-bool doneForTheDay(const std::vector<RecordEntry> &entries, int kind, std::int64_t nowMilliseconds,
-                   std::int32_t zoneMinutes)
+int rightInARowToday(const std::vector<RecordEntry> &entries, int kind, std::int64_t nowMilliseconds,
+                     std::int32_t zoneMinutes)
 {
     const std::int64_t today = localDay(nowMilliseconds, zoneMinutes);
     const std::string name = questionKind(kind).name;
@@ -47,5 +47,12 @@ bool doneForTheDay(const std::vector<RecordEntry> &entries, int kind, std::int64
             continue;
         rightInARow = answer.right ? rightInARow + 1 : 0;
     }
-    return rightInARow >= kRightInARowForTheDay && dueOfKind(entries, kind, nowMilliseconds, zoneMinutes).empty();
+    return rightInARow;
+}
+
+bool doneForTheDay(const std::vector<RecordEntry> &entries, int kind, std::int64_t nowMilliseconds,
+                   std::int32_t zoneMinutes)
+{
+    return rightInARowToday(entries, kind, nowMilliseconds, zoneMinutes) >= kRightInARowForTheDay &&
+           dueOfKind(entries, kind, nowMilliseconds, zoneMinutes).empty();
 }

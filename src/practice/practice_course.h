@@ -28,5 +28,9 @@ PracticeQuestion nextPracticeQuestion(const std::vector<RecordEntry> &entries, i
 // A kind is done for the day when its last first tries of the day are this
 // many right ones in a row and none of its mistakes is due.
 inline constexpr int kRightInARowForTheDay = 5;
+// The kind's last first tries of the day that are right, in a row: its
+// progress towards the day's end.
+int rightInARowToday(const std::vector<RecordEntry> &entries, int kind, std::int64_t nowMilliseconds,
+                     std::int32_t zoneMinutes);
 bool doneForTheDay(const std::vector<RecordEntry> &entries, int kind, std::int64_t nowMilliseconds,
                    std::int32_t zoneMinutes);

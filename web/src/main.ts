@@ -49,7 +49,8 @@ async function start(): Promise<void> {
   const notice = new RecordsNotice();
   // The store is opened at once and never waited for: the quiz goes on without it.
   const keeping = KEEP_RECORDS ? new RecordKeeping(RecordStore.open(), (trouble) => notice.show(trouble)) : undefined;
-  corner.append(notice.element, cornerLink('ToTheRecords', 'records.html', texts.kToTheRecords),
+  corner.append(notice.element, cornerLink('ToThePractice', 'practice.html', texts.kToThePractice),
+    cornerLink('ToTheRecords', 'records.html', texts.kToTheRecords),
     cornerLink('ToTheMaker', 'maker.html', texts.kToTheMaker));
   document.body.appendChild(corner);
   fitToScreen(page.form, layout.width, layout.height, kindRowSpacing());

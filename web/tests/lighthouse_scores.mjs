@@ -50,7 +50,7 @@ const origin = `http://127.0.0.1:${server.address().port}/`;
 const chromium = await startChromium();
 let failed = 0;
 try {
-  for (const [page, path] of [['drill page', ''], ['maker page', 'maker.html']]) {
+  for (const [page, path] of [['drill page', ''], ['maker page', 'maker.html'], ['practice page', 'practice.html']]) {
     for (const [preset, config] of [['desktop', desktopConfig], ['mobile', undefined]]) {
       const { lhr } = await lighthouse(`${origin}${path}`, { port: chromium.port, onlyCategories: ['accessibility'],
         logLevel: 'error' }, config);

@@ -4,7 +4,7 @@
 
 // Builds the static site:
 //   node build_site.mjs --root REPO --wasm soratoko_core.wasm --records-wasm soratoko_records.wasm
-//     --class-wasm soratoko_class.wasm --out SITE
+//     --class-wasm soratoko_class.wasm --practice-wasm soratoko_practice.wasm --out SITE
 //     --work FOLDER [--without-records]
 // --without-records: a drill page that keeps no records, for the benchmarks
 // to measure the keeping against.
@@ -31,10 +31,11 @@ import { readTexts } from './read_texts.mjs';
 
 const { values: options } = parseArgs({
   options: { root: { type: 'string' }, wasm: { type: 'string' }, 'records-wasm': { type: 'string' }, 'class-wasm': { type: 'string' },
+    'practice-wasm': { type: 'string' },
     out: { type: 'string' },
     work: { type: 'string' }, 'without-records': { type: 'boolean', default: false } },
 });
-for (const name of ['root', 'wasm', 'records-wasm', 'class-wasm', 'out', 'work']) {
+for (const name of ['root', 'wasm', 'records-wasm', 'class-wasm', 'practice-wasm', 'out', 'work']) {
   if (!options[name]) {
     console.error(`build_site.mjs: --${name} is missing`);
     process.exit(2);
@@ -58,7 +59,7 @@ const form = readForm(readFileSync(join(root, 'src/drill_window/form1.ui'), 'utf
 // headers would hide one of them.
 const texts = {};
 for (const header of ['src/core/program_texts.h', 'src/sheet_layout/maker_texts.h', 'src/records/records_texts.h',
-  'src/class_records/class_texts.h']) {
+  'src/class_records/class_texts.h', 'src/practice/practice_page_texts.h']) {
   for (const [name, text] of Object.entries(readTexts(readFileSync(join(root, header), 'utf8')))) {
     if (name in texts) {
       console.error(`build_site.mjs: ${name} of ${header} is named in another texts header too`);
@@ -101,12 +102,18 @@ const addText = (text) => { for (const c of text) shown.add(c); };
 for (let code = 0x20; code <= 0x7e; ++code) shown.add(String.fromCodePoint(code));
 for (let code = 0xff01; code <= 0xff5e; ++code) shown.add(String.fromCodePoint(code));
 addText('\u3000、。・ー');
+// The practice page's explanations, with the kana of any furigana and the
+// marks of its keys and table.
+addText(readFileSync(join(root, 'src/practice/practice_texts.h'), 'utf8'));
+for (let code = 0x3041; code <= 0x3096; ++code) addText(String.fromCodePoint(code));
+for (let code = 0x309b; code <= 0x30fe; ++code) addText(String.fromCodePoint(code));
+addText('□✓');
 for (const text of Object.values(texts)) addText(text);
 addText(JSON.stringify(form));
 addText(JSON.stringify(makerForm));
 const kindsSource = readFileSync(join(root, 'src/core/kinds.h'), 'utf8');
 for (const [, literal] of kindsSource.matchAll(/"((?:[^"\\]|\\.)*)"/g)) addText(JSON.parse(`"${literal}"`));
-for (const page of ['index.html', 'maker.html', 'records.html']) addText(readFileSync(join(web, 'static', page), 'utf8'));
+for (const page of ['index.html', 'maker.html', 'records.html', 'practice.html']) addText(readFileSync(join(web, 'static', page), 'utf8'));
 const characters = [...shown].filter((c) => c !== '\n' && c !== '\r').sort().join('');
 writeFileSync(join(work, 'characters.txt'), characters);
 mkdirSync(join(site, 'fonts'), { recursive: true });
@@ -163,13 +170,16 @@ await build({ ...bundling, entryPoints: [join(web, 'src/records_main.ts')], form
   plugins: [generated] });
 await build({ ...bundling, entryPoints: [join(web, 'src/class_main.ts')], format: 'esm', outfile: join(site, 'class.js'),
   plugins: [generated] });
+await build({ ...bundling, entryPoints: [join(web, 'src/practice_main.ts')], format: 'esm', outfile: join(site, 'practice.js'),
+  plugins: [generated] });
 
 // The files the page needs.
 copyFileSync(options.wasm, join(site, 'soratoko_core.wasm'));
 copyFileSync(options['records-wasm'], join(site, 'soratoko_records.wasm'));
 copyFileSync(options['class-wasm'], join(site, 'soratoko_class.wasm'));
+copyFileSync(options['practice-wasm'], join(site, 'soratoko_practice.wasm'));
 for (const name of ['index.html', 'style.css', 'maker.html', 'maker.css', 'records.html', 'records.css', 'class.html',
-  'class.css', 'shared.css', 'manifest.webmanifest']) copyFileSync(join(web, 'static', name), join(site, name));
+  'class.css', 'practice.html', 'practice.css', 'shared.css', 'manifest.webmanifest']) copyFileSync(join(web, 'static', name), join(site, name));
 mkdirSync(join(site, 'assets'), { recursive: true });
 for (const name of [texts.kMascotPicture, texts.kRightPicture, texts.kWrongPicture, texts.kRightSound, texts.kWrongSound]) {
   copyFileSync(join(root, 'assets', name), join(site, 'assets', name));
