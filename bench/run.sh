@@ -235,6 +235,26 @@ else
   tail -5 "$work/hand_in_big" | sed 's/^/  /' >&2
 fi
 
+# 5c. The practice page's next question, natively with the core's own code,
+# with a year of practice in the records (200 days of 60 first tries) against
+# with none. Chosen again from every record at each step, it would grow with
+# them; the goal asks that a year cost no more than a second draw of a fresh
+# question, as the boxes kept up step by step would.
+echo "practice: the next question with a year of records and with none, 101 calls each" >&2
+"$build/bench/practice_next_bench" 200 101 >"$work/practice_year" 2>&1 || true
+"$build/bench/practice_next_bench" 0 101 >"$work/practice_none" 2>&1 || true
+practice_year_ms=$(field next_ms < "$work/practice_year")
+practice_none_ms=$(field next_ms < "$work/practice_none")
+if [ -n "$practice_year_ms" ] && [ -n "$practice_none_ms" ]; then
+  add_row "practice: next question, a year of records" \
+    "$practice_year_ms ms ($(field entries < "$work/practice_year") records, $(field boxed < "$work/practice_year") boxed)" \
+    "none $practice_none_ms ms" "$(ratio "$practice_year_ms" "$practice_none_ms")" 2.00
+else
+  echo "bench: the practice page's next question could not be measured" >&2
+  tail -5 "$work/practice_year" "$work/practice_none" | sed 's/^/  /' >&2
+  exit 1
+fi
+
 # 6. The web page: its size, its start against a bare page, Return to the
 # verdict in Chromium and WebKit; only when the build made the site.
 if [ -d "$build/site" ]; then
