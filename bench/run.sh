@@ -74,6 +74,29 @@ add_action_rows() { # prefix, results, errors
   fi
 }
 
+# A row for each action of the practice page in a browser: its p99 against
+# the p99 of a tap on a bare page's button in the same browser, the floor for
+# the same event; every action of the page is a tap.
+add_practice_rows() { # browser, results, errors
+  local line name p99 missed bare measured=0
+  bare=$(grep "^action=$1_bare_page_tap " "$2" | field p99_ms || true)
+  while read -r line; do
+    name=$(echo "$line" | sed -n "s/^action=$1_\([a-z_]*\).*/\1/p")
+    [ "$name" != bare_page_tap ] || continue
+    p99=$(echo "$line" | field p99_ms)
+    missed=$(echo "$line" | field missed)
+    [ "$missed" = 0 ] || name="$name ($missed without a frame)"
+    add_row "$1 practice: ${name//_/ }, p99" "$p99 ms (p50 $(echo "$line" | field p50_ms), max $(echo "$line" | field max_ms), n $(echo "$line" | field n), frame $(echo "$line" | field frames_p99))" \
+      "bare page tap $bare ms" "$(ratio "$p99" "$bare")" 1.05
+    measured=$((measured + 1))
+  done < <([ -z "$bare" ] || grep "^action=$1_" "$2")
+  if [ "$measured" -eq 0 ]; then
+    echo "bench: the practice page's actions in $1 could not be measured" >&2
+    tail -5 "$3" | sed 's/^/  /' >&2
+    exit 1
+  fi
+}
+
 # 1. Start-up: the program and a bare Qt window, in turn, the same number of times.
 echo "start-up: $runs runs each, alternating" >&2
 : > "$work/program" ; : > "$work/bare"
@@ -235,6 +258,26 @@ else
   tail -5 "$work/hand_in_big" | sed 's/^/  /' >&2
 fi
 
+# 5c. The practice page's next question, natively with the core's own code,
+# with a year of practice in the records (200 days of 60 first tries) against
+# with none. Chosen again from every record at each step, it would grow with
+# them; the goal asks that a year cost no more than a second draw of a fresh
+# question, as the boxes kept up step by step would.
+echo "practice: the next question with a year of records and with none, 101 calls each" >&2
+"$build/bench/practice_next_bench" 200 101 >"$work/practice_year" 2>&1 || true
+"$build/bench/practice_next_bench" 0 101 >"$work/practice_none" 2>&1 || true
+practice_year_ms=$(field next_ms < "$work/practice_year")
+practice_none_ms=$(field next_ms < "$work/practice_none")
+if [ -n "$practice_year_ms" ] && [ -n "$practice_none_ms" ]; then
+  add_row "practice: next question, a year of records" \
+    "$practice_year_ms ms ($(field entries < "$work/practice_year") records, $(field boxed < "$work/practice_year") boxed)" \
+    "none $practice_none_ms ms" "$(ratio "$practice_year_ms" "$practice_none_ms")" 2.00
+else
+  echo "bench: the practice page's next question could not be measured" >&2
+  tail -5 "$work/practice_year" "$work/practice_none" | sed 's/^/  /' >&2
+  exit 1
+fi
+
 # 6. The web page: its size, its start against a bare page, Return to the
 # verdict in Chromium and WebKit; only when the build made the site.
 if [ -d "$build/site" ]; then
@@ -332,6 +375,12 @@ if [ -d "$build/site" ]; then
       add_row "class page" "not measured" - - -
       tail -5 "$work/class_web.err" | sed 's/^/  /' >&2
     fi
+    # The practice page: every action, tapped, against a bare page's tap.
+    practice_rounds=${SORATOKO_BENCH_PRACTICE_ROUNDS:-200}
+    echo "practice page: $practice_rounds rounds of every action in Chromium and in WebKit, and bare taps" >&2
+    node "$root/bench/practice_web_bench.mjs" "$build/site" "$practice_rounds" >"$work/practice_web" 2>"$work/practice_web.err" || true
+    add_practice_rows chromium "$work/practice_web" "$work/practice_web.err"
+    add_practice_rows webkit "$work/practice_web" "$work/practice_web.err"
   else
     add_row "web page" "not measured" - - -
     tail -5 "$work/web.err" | sed 's/^/  /' >&2
