@@ -58,5 +58,6 @@ std::vector<BoxedQuestion> dueQuestions(const std::vector<RecordEntry> &entries,
 // How many questions are due then.
 int waitingCount(const std::vector<RecordEntry> &entries, std::int64_t nowMilliseconds, std::int32_t zoneMinutes);
 
-// The answers of the records, each step once, in the order they were given.
-std::vector<RecordEntry> answersInOrder(const std::vector<RecordEntry> &entries);
+// The answers of the records, each step once, in the order they were given:
+// pointers into `entries`, which must outlive them.
+std::vector<const RecordEntry *> answersInOrder(const std::vector<RecordEntry> &entries);

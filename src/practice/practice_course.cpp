@@ -26,11 +26,11 @@ std::vector<BoxedQuestion> dueOfKind(const std::vector<RecordEntry> &entries, in
 PracticeQuestion nextPracticeQuestion(const std::vector<RecordEntry> &entries, int kind, int year,
                                       std::int64_t nowMilliseconds, std::int32_t zoneMinutes, RandomSource &random)
 {
-    const std::vector<RecordEntry> answers = answersInOrder(entries);
-    const bool answeredToday = !answers.empty() && localDay(answers.back().time, answers.back().zoneMinutes) ==
+    const std::vector<const RecordEntry *> answers = answersInOrder(entries);
+    const bool answeredToday = !answers.empty() && localDay(answers.back()->time, answers.back()->zoneMinutes) ==
                                                        localDay(nowMilliseconds, zoneMinutes);
     for (const BoxedQuestion &due : dueOfKind(entries, kind, nowMilliseconds, zoneMinutes)) {
-        if (!answeredToday || !due.sameQuestion(answers.back()))
+        if (!answeredToday || !due.sameQuestion(*answers.back()))
             return {due.question(), true};
     }
     return {drawLessonQuestion(kind, year, false, random), false};
@@ -42,10 +42,10 @@ int rightInARowToday(const std::vector<RecordEntry> &entries, int kind, std::int
     const std::int64_t today = localDay(nowMilliseconds, zoneMinutes);
     const std::string name = questionKind(kind).name;
     int rightInARow = 0;
-    for (const RecordEntry &answer : answersInOrder(entries)) {
-        if (!answer.firstTry || answer.kind != name || localDay(answer.time, answer.zoneMinutes) != today)
+    for (const RecordEntry *answer : answersInOrder(entries)) {
+        if (!answer->firstTry || answer->kind != name || localDay(answer->time, answer->zoneMinutes) != today)
             continue;
-        rightInARow = answer.right ? rightInARow + 1 : 0;
+        rightInARow = answer->right ? rightInARow + 1 : 0;
     }
     return rightInARow;
 }
