@@ -8,6 +8,16 @@
 // sent again next time, which is harmless since each statement carries its
 // own id and the store keeps one statement an id.
 
+// JSON with every character past ASCII written as its \u escape: the same
+// statements, but bytes that no store can cut apart in the middle of a
+// character. Learning Locker, for one, decodes a request's body piece by
+// piece as it arrives and so turns a kana split between two pieces into
+// U+FFFD. Past ASCII a JSON text has characters only inside strings, where
+// an escape means the same.
+function asciiJson(text: string): string {
+  return text.replace(/[^\x00-\x7f]/g, (unit) => `\\u${unit.charCodeAt(0).toString(16).padStart(4, '0')}`);
+}
+
 export interface LrsStore {
   // The xAPI endpoint, as https://lrs.example.jp/data/xAPI.
   endpoint: string;
@@ -146,7 +156,7 @@ export async function sendStatements(store: LrsStore, statements: string[], alre
 
   const post = async (batch: Outgoing[]): Promise<Response> => {
     try {
-      return await fetch(url, { method: 'POST', headers, body: `[${batch.map((s) => s.text).join(',')}]`, credentials: 'omit',
+      return await fetch(url, { method: 'POST', headers, body: asciiJson(`[${batch.map((s) => s.text).join(',')}]`), credentials: 'omit',
         cache: 'no-store', referrerPolicy: 'no-referrer' });
     } catch (error) {
       throw new Stopped({ reason: 'network', status: null, message: error instanceof Error ? error.message : String(error) });

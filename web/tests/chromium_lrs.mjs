@@ -162,9 +162,16 @@ const cases = {
       assert.deepEqual(panel.marked, IDS, 'nothing marked twice');
 
       // As if the marks had been lost: the store answers as for new ones.
+      const errorsBefore = errors.length;
       const again = await page.evaluate(({ endpoint, key, secret }) => window.lrsTest.send({ endpoint: `${endpoint}/`, key, secret },
         window.lrsTest.statements, new Set()), { endpoint: store.endpoint, key: KEY, secret: SECRET });
       assert.deepEqual(again, { taken: IDS, held: [], refused: [], skipped: 0, stopped: null }, 'sent again in full');
+      // The store now and then answers a whole batch of statements it holds
+      // with 409 and then takes its halves, which the sender sends on their
+      // own; Chromium logs that answer as a console error, no fault of the
+      // page, whose outcome is checked just above.
+      const conflict = 'Failed to load resource: the server responded with a status of 409 (Conflict)';
+      errors.splice(errorsBefore, Infinity, ...errors.slice(errorsBefore).filter((error) => error !== conflict));
       await assertHeldOnce(store, IDS, 'sent again in full');
 
       assert.deepEqual(await page.evaluate(async () => ({ local: localStorage.length, session: sessionStorage.length,
