@@ -6,24 +6,11 @@
 
 #include "core/kinds.h"
 #include "records/local_time.h"
+#include "records/record_text.h"
 
 #include <algorithm>
 #include <tuple>
 #include <unordered_map>
-
-namespace {
-
-std::string withoutBlanks(const std::string &text)
-{
-    std::string kept;
-    for (const char character : text) {
-        if (character != ' ')
-            kept += character;
-    }
-    return kept;
-}
-
-} // namespace
 
 QuantityQuestion BoxedQuestion::question() const
 {
